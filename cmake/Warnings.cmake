@@ -1,0 +1,14 @@
+# Common compile settings for every Pitboard target.
+add_library(pitboard_settings INTERFACE)
+target_compile_features(pitboard_settings INTERFACE cxx_std_20)
+if(MSVC)
+  target_compile_options(pitboard_settings INTERFACE /W4 $<$<BOOL:${PITBOARD_WERROR}>:/WX>)
+else()
+  target_compile_options(pitboard_settings INTERFACE -Wall -Wextra
+    $<$<BOOL:${PITBOARD_WERROR}>:-Werror>)
+endif()
+if(PITBOARD_SANITIZE)
+  target_compile_options(pitboard_settings INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(pitboard_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/program_starter.h"
+
+namespace pitboard {
+
+inline constexpr const char* kRegistryScriptName = "pitboard.reg";
+inline constexpr const char* kRegistryEditor = "c:\\windows\\regedit.exe";
+
+// The REGEDIT4 script that associates .trk and .trs files with
+// pitboard.exe in programFolder (CR LF line ends, single bytes).
+std::string RegistryScript(const std::string& programFolder);
+
+// Where no script exists in programFolder yet: writes it and starts the
+// registry editor with its path, without waiting. Silent on failure.
+void RegisterWithRegistryEditor(const std::string& programFolder, FileSystem& files,
+                                ProgramStarter& starter);
+
+// The shared-mime-info types of track lists and track sets, and the desktop
+// entry of the window program at programPath.
+std::string MimeTypesXml();
+std::string DesktopEntry(const std::string& programPath);
+
+// Where the desktop entry does not exist yet in dataFolder: writes the mime
+// types and the desktop entry and asks the desktop to take them in. Silent
+// on failure.
+void RegisterWithDesktop(const std::string& dataFolder, const std::string& programPath,
+                         FileSystem& files, ProgramStarter& starter);
+
+// Associates the file types with Pitboard the way this system does it, once.
+void RegisterLink(FileSystem& files, ProgramStarter& starter);
+
+}  // namespace pitboard

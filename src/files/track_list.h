@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/status.h"
+#include "tracks/dictionary.h"
+#include "tracks/track_info.h"
+
+namespace pitboard {
+
+inline constexpr int kMaxTrackListEntries = 16;
+inline constexpr const char* kNotValidTrackList = "is not a valid track list";
+
+// True when the last three characters of path, lower-cased, are "trk"
+// (a track list) or "trs" (a track set).
+bool IsTrackListName(const std::string& path);
+bool IsTrackSetName(const std::string& path);
+
+// The bytes of a track list holding paths (1 to 16, each at most 32767
+// bytes): a signed 16-bit count, then for each path its signed 16-bit length
+// and its bytes, little-endian, nothing else.
+std::string EncodeTrackList(const std::vector<std::string>& paths);
+
+// The paths of a track list, or nothing when the bytes are not a valid one
+// (count above 16, a negative length, data past the end). A count of 0 or
+// less gives no paths.
+std::optional<std::vector<std::string>> DecodeTrackList(std::string_view bytes);
+
+// Writes a track list; an existing file is replaced only once the new one is
+// complete, so a failed save leaves the old list as it was.
+Status SaveTrackList(const std::string& path, const std::vector<std::string>& paths,
+                     FileSystem& files);
+
+enum class OpenOutcome {
+  NotATrackList,  // the name does not end in "trk": nothing read
+  CannotOpen,     // no such file, or it cannot be read
+  Invalid,        // not a valid track list: nothing loaded
+  Loaded,
+};
+
+struct OpenedTrackList {
+  OpenOutcome outcome = OpenOutcome::NotATrackList;
+  Status status;  // the message for CannotOpen and Invalid
+  std::vector<std::string> paths;
+  std::vector<std::string> rows;  // the list item text of each path
+};
+
+// Reads the track list at TrackListPath: its paths and, reading each circuit
+// into info, their row texts. A circuit file that no longer exists keeps its
+// path; its row reads "Missing File, , ".
+OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
+                             const Language& language, const FileSystem& files);
+
+}  // namespace pitboard

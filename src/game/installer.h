@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/game_folder.h"
+#include "game/installed_set.h"
+#include "platform/file_system.h"
+#include "platform/status.h"
+#include "tracks/dictionary.h"
+#include "tracks/track_info.h"
+
+namespace pitboard {
+
+// What one slot of an installation writes into the game.
+struct InstalledSlot {
+  std::string source;     // the path the slot's circuit comes from
+  bool missing = false;   // no file at source: track file left alone
+  std::string name;       // as written into gp2.exe, at most 22 characters
+  std::string country;    // as written into gp2.exe, at most 22 characters
+  std::uint8_t laps = 0;  // the slot's byte of the lap table
+};
+
+struct InstallResult {
+  // Not ok when the installation was refused (nothing changed) or failed
+  // (everything put back as it was); the text names the reason and the file.
+  Status status;
+  // What was written, or for a plan what would be.
+  std::array<InstalledSlot, kSlotCount> slots;
+  // The edition whose layout was (or would be) written.
+  Edition edition = Edition::English;
+};
+
+// Checks an installation of newSet (0 to 16 paths in slot order; the slots
+// after them keep their installed circuits) into game and works out what it
+// would write. Changes no file. current receives each circuit's reading as
+// the installation would make it.
+InstallResult PlanInstallation(const std::vector<std::string>& newSet, const GameFolder& game,
+                               const Language& language, TrackInfo& current,
+                               const FileSystem& files);
+
+// Installs newSet into game: copies each slot's circuit over its track file
+// and writes the lap table and the name region of gp2.exe. All or nothing:
+// nothing changes until every check passes, and a failure once writing has
+// begun puts every track file and gp2.exe back as they were.
+InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolder& game,
+                         const Language& language, TrackInfo& current, FileSystem& files);
+
+}  // namespace pitboard

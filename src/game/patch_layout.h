@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/edition.h"
+#include "game/installed_set.h"
+#include "tracks/dictionary.h"
+
+namespace pitboard {
+
+inline constexpr std::size_t kNameTableSize = 2992;
+inline constexpr std::size_t kLapTableSize = kSlotCount;
+inline constexpr std::size_t kMaxInstalledTextLength = 22;
+
+// Where the lap table and the name region lie in gp2.exe of an edition.
+struct PatchOffsets {
+  std::uint64_t lapTable = 0;
+  std::uint64_t nameRegion = 0;
+};
+PatchOffsets PatchOffsetsOf(Edition edition);
+
+using SlotTexts = std::array<std::string, kSlotCount>;
+
+// The strings of the name region (names, forms, countries, gaps and the
+// adjective group, in the edition's layout), before the zero fill; its
+// length may exceed kNameTableSize when dictionary values are long.
+std::string NameRegionContent(const SlotTexts& names, const SlotTexts& countries,
+                              const Language& language);
+
+// The whole name region, zero-filled to kNameTableSize, or nothing when the
+// content does not fit.
+std::optional<std::string> NameRegion(const SlotTexts& names, const SlotTexts& countries,
+                                      const Language& language);
+
+}  // namespace pitboard

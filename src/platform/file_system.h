@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/status.h"
+
+namespace pitboard {
+
+// The file primitives that the core uses. Everything that reads or changes
+// files goes through this interface, so that tests can make any single
+// operation fail. Paths are used as given; on systems whose file names tell
+// letter case apart the local implementation finds an existing entry whose
+// name differs only in case, component by component, as Windows does.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // A file (not a folder) exists at path.
+  virtual bool IsFile(const std::string& path) const = 0;
+
+  // A folder exists at path.
+  virtual bool IsFolder(const std::string& path) const = 0;
+
+  // The name of the first entry matching pattern (a folder, a separator and
+  // a name with the wildcards * and ?; "*.*" matches every entry, "." and
+  // ".." included), or empty when nothing matches or the search fails.
+  virtual std::string FindFirst(const std::string& pattern) const = 0;
+
+  // Length in bytes of the file at path; nothing when it does not exist or
+  // cannot be examined.
+  virtual std::optional<std::uint64_t> FileLength(const std::string& path) const = 0;
+
+  // Reads up to count bytes from offset into out (fewer at the end of the
+  // file). Never creates or changes a file.
+  virtual Status ReadBytes(const std::string& path, std::uint64_t offset,
+                           std::uint64_t count, std::string& out) const = 0;
+
+  // Writes data at offset into an existing file, which is never created
+  // nor shortened.
+  virtual Status WriteBytes(const std::string& path, std::uint64_t offset,
+                            const std::string& data) = 0;
+
+  // Creates or replaces the file at path with data.
+  virtual Status WriteFile(const std::string& path, const std::string& data) = 0;
+
+  // Creates the file when missing and sets its length, extending it with
+  // zero bytes (sparse where the file system allows).
+  virtual Status SetFileLength(const std::string& path, std::uint64_t length) = 0;
+
+  // Copies a file, replacing the target.
+  virtual Status CopyFile(const std::string& from, const std::string& to) = 0;
+
+  // Deletes a file.
+  virtual Status DeleteFile(const std::string& path) = 0;
+
+  // Renames a file, replacing the target.
+  virtual Status RenameFile(const std::string& from, const std::string& to) = 0;
+
+  // Creates one folder (its parent must exist).
+  virtual Status CreateFolder(const std::string& path) = 0;
+};
+
+// Reads a whole file of at most maxBytes bytes; fails for a longer one.
+Status ReadWholeFile(const FileSystem& files, const std::string& path,
+                     std::uint64_t maxBytes, std::string& out);
+
+// The machine's own file system.
+std::unique_ptr<FileSystem> MakeLocalFileSystem();
+
+// The path under which an existing entry is found: the path itself when it
+// exists as written, else the spelling on disk of an entry whose name
+// differs only in letter case, component by component. Components that
+// match nothing stay as written, so a new file gets the name asked for.
+// On Windows the path is returned unchanged.
+std::string ResolveLetterCase(const std::string& path);
+
+}  // namespace pitboard

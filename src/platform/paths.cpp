@@ -1,0 +1,32 @@
+#include "platform/paths.h"
+
+#include <cstdlib>
+
+namespace pitboard::platform {
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return folder + kDirSep + name;
+}
+
+std::string InitialBrowseFolder() {
+#ifdef _WIN32
+  return "c:\\";
+#else
+  const char* home = std::getenv("HOME");
+  return home != nullptr && *home != '\0' ? std::string(home) : std::string("/");
+#endif
+}
+
+std::string UserDataFolder() {
+#ifdef _WIN32
+  return {};
+#else
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && *dataHome == '/') return dataHome;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::string(home) + "/.local/share";
+#endif
+}
+
+}  // namespace pitboard::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace pitboard::platform {
+
+// The character that joins folder and file names on this system. Game paths
+// are built with it and never normalised, so a path stays exactly as the
+// player, the system or a file gave it.
+#ifdef _WIN32
+inline constexpr char kDirSep = '\\';
+#else
+inline constexpr char kDirSep = '/';
+#endif
+
+// folder + separator + name, literally: a folder that already ends in a
+// separator (a drive's root) gives a doubled one, which the system accepts.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The folder that file dialogs open in when nothing better is known: the
+// system drive's root on Windows, the home folder elsewhere.
+std::string InitialBrowseFolder();
+
+// The folder of desktop data of the user (XDG data home on Linux); empty
+// where the system has none of its own.
+std::string UserDataFolder();
+
+}  // namespace pitboard::platform

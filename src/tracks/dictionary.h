@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/edition.h"
+#include "tracks/track_info.h"
+
+namespace pitboard {
+
+// What naming depends on: the game's edition and the dictionary file
+// (language.dic in the program's folder).
+struct Language {
+  Edition edition = Edition::English;
+  std::string dictionaryPath;
+};
+
+inline constexpr const char* kDictionaryFileName = "language.dic";
+
+// programFolder + separator + "language.dic".
+std::string DictionaryPathIn(const std::string& programFolder);
+
+// The value stored under key in section of the profile file at path, at most
+// 254 characters; empty when the file, the section or the key is missing.
+// Every call reads the file afresh.
+std::string ReadIniString(const std::string& section, const std::string& key,
+                          const std::string& path);
+
+// The dictionary section of names ("English" ...) and of country forms
+// ("English_Adj" ...) of an edition; empty for an edition outside 0 to 4.
+std::string NameSection(Edition edition);
+std::string FormSection(Edition edition);
+
+// Replaces Country and Name of info through the "All_Languages" section and
+// then the section of the edition.
+void Translations(TrackInfo& info, const Language& language);
+
+}  // namespace pitboard

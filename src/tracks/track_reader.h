@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "tracks/dictionary.h"
+#include "tracks/track_info.h"
+
+namespace pitboard {
+
+// What a reading found.
+enum class TrackFileKind {
+  Unreadable,   // no such file, or it cannot be opened or read: nothing changed
+  Unknown,      // neither kind of circuit file: nothing changed
+  InfoHeader,   // a circuit file with a "#GP2INFO" header
+  GameCircuit,  // one of the game's own circuit files
+};
+
+// The reader looks at no more than this many bytes of a file.
+inline constexpr std::size_t kTrackHeaderSize = 520;
+
+// Reads a circuit from its first bytes (at most kTrackHeaderSize are looked
+// at) and the file's whole length into info: each kind of file overwrites
+// the fields it sets and leaves the others as they were, then the names go
+// through the dictionary. Any bytes at all are read without failing.
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength,
+                             TrackInfo& info, const Language& language);
+
+// Reads the circuit file at filename into info as ReadTrackBytes does. It
+// never writes, truncates or creates a file.
+TrackFileKind TrackRead(const std::string& filename, TrackInfo& info,
+                        const Language& language, const FileSystem& files);
+
+// The numeric reading of a Laps text: leading blanks skipped, then the
+// leading decimal number; no number reads as 0. Saturates at UINT32_MAX.
+std::uint32_t LapsNumber(std::string_view laps);
+
+}  // namespace pitboard

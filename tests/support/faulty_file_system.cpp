@@ -1,0 +1,79 @@
+#include "support/faulty_file_system.h"
+
+namespace pitboard::testing {
+
+namespace {
+const char* const kInjected = "injected failure";
+}
+
+FaultyFileSystem::FaultyFileSystem() : real_(MakeLocalFileSystem()) {}
+
+bool FaultyFileSystem::NextChangeFails() { return ++changes_ == failAt_; }
+
+std::string FaultyFileSystem::Damaged(std::string data) {
+  if (data.empty()) return "x";
+  data[data.size() / 2] = static_cast<char>(data[data.size() / 2] ^ 0x5A);
+  return data;
+}
+
+bool FaultyFileSystem::IsFile(const std::string& path) const { return real_->IsFile(path); }
+bool FaultyFileSystem::IsFolder(const std::string& path) const { return real_->IsFolder(path); }
+std::string FaultyFileSystem::FindFirst(const std::string& pattern) const {
+  return real_->FindFirst(pattern);
+}
+std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& path) const {
+  return real_->FileLength(path);
+}
+
+Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset,
+                                   std::uint64_t count, std::string& out) const {
+  if (unreadable_.count(path) != 0) {
+    out.clear();
+    return Status::Failure(kInjected);
+  }
+  return real_->ReadBytes(path, offset, count, out);
+}
+
+Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
+                                    const std::string& data) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
+}
+
+Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& data) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->WriteFile(path, CurrentChangeCorrupts() ? Damaged(data) : data);
+}
+
+Status FaultyFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->SetFileLength(path, length);
+}
+
+Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (CurrentChangeCorrupts()) {
+    std::string data;
+    Status status = ReadWholeFile(*real_, from, 1u << 30, data);
+    if (!status.ok()) return status;
+    return real_->WriteFile(to, Damaged(data));
+  }
+  return real_->CopyFile(from, to);
+}
+
+Status FaultyFileSystem::DeleteFile(const std::string& path) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->DeleteFile(path);
+}
+
+Status FaultyFileSystem::RenameFile(const std::string& from, const std::string& to) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->RenameFile(from, to);
+}
+
+Status FaultyFileSystem::CreateFolder(const std::string& path) {
+  if (NextChangeFails()) return Status::Failure(kInjected);
+  return real_->CreateFolder(path);
+}
+
+}  // namespace pitboard::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace pitboard::testing {
+
+// The machine's file system with faults on demand: the n-th operation that
+// changes a file fails (before touching anything) or writes damaged bytes,
+// and reads of chosen paths fail. Counts every changing operation, so a test
+// can first count an operation's steps and then fail each one in turn.
+class FaultyFileSystem final : public FileSystem {
+ public:
+  FaultyFileSystem();
+
+  // Operations that change files, counted from 1; 0 means none fails.
+  void FailChange(int n) { failAt_ = n; }
+  // The n-th changing operation writes its data with one byte altered.
+  void CorruptChange(int n) { corruptAt_ = n; }
+  void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
+  int changes() const { return changes_; }
+
+  bool IsFile(const std::string& path) const override;
+  bool IsFolder(const std::string& path) const override;
+  std::string FindFirst(const std::string& pattern) const override;
+  std::optional<std::uint64_t> FileLength(const std::string& path) const override;
+  Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                   std::string& out) const override;
+  Status WriteBytes(const std::string& path, std::uint64_t offset,
+                    const std::string& data) override;
+  Status WriteFile(const std::string& path, const std::string& data) override;
+  Status SetFileLength(const std::string& path, std::uint64_t length) override;
+  Status CopyFile(const std::string& from, const std::string& to) override;
+  Status DeleteFile(const std::string& path) override;
+  Status RenameFile(const std::string& from, const std::string& to) override;
+  Status CreateFolder(const std::string& path) override;
+
+ private:
+  // Counts one changing operation; true when it must fail.
+  bool NextChangeFails();
+  bool CurrentChangeCorrupts() const { return changes_ == corruptAt_; }
+  static std::string Damaged(std::string data);
+
+  std::unique_ptr<FileSystem> real_;
+  int failAt_ = 0;
+  int corruptAt_ = 0;
+  int changes_ = 0;
+  std::set<std::string> unreadable_;
+};
+
+}  // namespace pitboard::testing
