@@ -1,1 +1,12 @@
-// Implementation pending.
+#include "platform/profile_string.h"
+
+namespace pitboard::platform {
+
+// This system has no profile-string service of its own; our reader stands in.
+std::size_t GetProfileString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, char* buffer, std::size_t size,
+                             const std::string& path) {
+  return ReadProfileString(section, key, defaultValue, buffer, size, path);
+}
+
+}  // namespace pitboard::platform
