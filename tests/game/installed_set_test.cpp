@@ -1,0 +1,95 @@
+#include "game/installed_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_folder.h"
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace pitboard {
+namespace {
+
+using testing::TempFolder;
+
+// The lengths of the game's own circuit files, in the game's season order.
+constexpr std::uint64_t kSeasonLengths[kSlotCount] = {32406, 32506, 37678, 58290, 34061, 34392,
+                                                      31767, 38617, 31876, 34956, 45598, 41038,
+                                                      37263, 33059, 35730, 44586};
+constexpr std::uint64_t kMonza = 41038;
+
+class InstalledSetTest : public ::testing::Test {
+ protected:
+  InstalledSetTest() {
+    language_.dictionaryPath = temp_.Join("no-dictionary.dic");
+    files_ = MakeLocalFileSystem();
+    EXPECT_TRUE(files_->CreateFolder(platform::JoinPath(temp_.path(), "circuits")).ok());
+  }
+
+  // A game circuit file: three bytes 0xCF, then zeros up to length.
+  void InstallGameCircuit(int k, std::uint64_t length) {
+    std::string bytes(length, '\0');
+    bytes.replace(0, 3, "\xCF\xCF\xCF");
+    ASSERT_TRUE(files_->WriteFile(F1CT(temp_.path(), k), bytes).ok());
+  }
+
+  std::array<std::string, kSlotCount> Read() {
+    return ReadActualSet(temp_.path(), info_, language_, *files_);
+  }
+
+  TempFolder temp_;
+  Language language_;
+  TrackInfo info_;
+  std::unique_ptr<FileSystem> files_;
+};
+
+TEST_F(InstalledSetTest, ListsTheSixteenTrackFilesInOrder) {
+  for (int k = 1; k <= kSlotCount; ++k) InstallGameCircuit(k, kSeasonLengths[k - 1]);
+  const auto rows = Read();
+  const std::string expected[kSlotCount] = {"Interlagos, Brazil, 1994",
+                                            "TI Circuit Aida, Pacific, 1994",
+                                            "Imola, San Marino, 1994",
+                                            "Monte-Carlo, Monaco, 1994",
+                                            "Barcelona, Spain, 1994",
+                                            "Gilles Villeneuve, Canada, 1994",
+                                            "Magny Cours, France, 1994",
+                                            "Silverstone, Great Britain, 1994",
+                                            "Hockenheim, Germany, 1994",
+                                            "Hungaroring, Hungary, 1994",
+                                            "Spa-Francorchamps, Belgium, 1994",
+                                            "Monza, Italy, 1994",
+                                            "Estoril, Portugal, 1994",
+                                            "Jerez, Europe, 1994",
+                                            "Suzuka, Japan, 1994",
+                                            "Adelaide, Australia, 1994"};
+  for (int k = 0; k < kSlotCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rows[k], expected[k]);
+  }
+  EXPECT_EQ(info_.Name, "Adelaide");
+}
+
+TEST_F(InstalledSetTest, AMissingFileKeepsThePreviousCountryAndYear) {
+  for (int k = 1; k <= kSlotCount; ++k)
+    if (k != 5) InstallGameCircuit(k, k == 4 ? kMonza : kSeasonLengths[k - 1]);
+  const auto rows = Read();
+  EXPECT_EQ(rows[3], "Monza, Italy, 1994");
+  EXPECT_EQ(rows[4], "Missing File, Italy, 1994");
+  EXPECT_EQ(rows[5], "Gilles Villeneuve, Canada, 1994");
+}
+
+TEST_F(InstalledSetTest, MissingFilesBeforeAnyReadingLeaveTheOtherTextsEmpty) {
+  InstallGameCircuit(3, kMonza);
+  // A folder under a track file's name is no track file either.
+  ASSERT_TRUE(files_->CreateFolder(F1CT(temp_.path(), 2)).ok());
+  const auto rows = Read();
+  EXPECT_EQ(rows[0], "Missing File, , ");
+  EXPECT_EQ(rows[1], "Missing File, , ");
+  EXPECT_EQ(rows[2], "Monza, Italy, 1994");
+  for (int k = 3; k < kSlotCount; ++k) EXPECT_EQ(rows[k], "Missing File, Italy, 1994") << k;
+  EXPECT_EQ(info_.Laps, "53");
+}
+
+}  // namespace
+}  // namespace pitboard
