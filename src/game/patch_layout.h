@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/edition.h"
 #include "game/installed_set.h"
@@ -24,6 +25,12 @@ struct PatchOffsets {
 PatchOffsets PatchOffsetsOf(Edition edition);
 
 using SlotTexts = std::array<std::string, kSlotCount>;
+
+// A circuit name or country as the name region holds it: up to its first
+// zero byte (the game reads no further, and a zero inside would shift every
+// later string of the region), then at most kMaxInstalledTextLength
+// characters.
+std::string InstalledText(std::string_view text);
 
 // The strings of the name region (names, forms, countries, gaps and the
 // adjective group, in the edition's layout), before the zero fill; its
