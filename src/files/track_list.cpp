@@ -1,1 +1,83 @@
-// Implementation pending.
+#include "files/track_list.h"
+
+#include <cstdint>
+
+namespace pitboard {
+namespace {
+
+// The last three characters of path, lower-cased, equal ending.
+bool EndsWithLowerCased(const std::string& path, std::string_view ending) {
+  if (path.size() < ending.size()) return false;
+  const std::string_view tail = std::string_view(path).substr(path.size() - ending.size());
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    const char c = tail[i];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != ending[i]) return false;
+  }
+  return true;
+}
+
+void AppendInt16(std::string& out, std::size_t value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+// Reads a signed little-endian 16-bit number at pos; nothing when the two
+// bytes are not both there.
+std::optional<int> ReadInt16(std::string_view bytes, std::size_t pos) {
+  if (bytes.size() < 2 || pos > bytes.size() - 2) return std::nullopt;
+  const auto low = static_cast<unsigned char>(bytes[pos]);
+  const auto high = static_cast<unsigned char>(bytes[pos + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+}  // namespace
+
+bool IsTrackListName(const std::string& path) { return EndsWithLowerCased(path, "trk"); }
+
+bool IsTrackSetName(const std::string& path) { return EndsWithLowerCased(path, "trs"); }
+
+Status CheckTrackListPaths(const std::vector<std::string>& paths) {
+  if (paths.empty() || paths.size() > static_cast<std::size_t>(kMaxTrackListEntries))
+    return Status::Failure("A track list holds 1 to " + std::to_string(kMaxTrackListEntries) +
+                           " circuits; this set has " + std::to_string(paths.size()) + ".");
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    if (paths[k].size() > kMaxTrackListPathBytes)
+      return Status::Failure("The path of circuit " + std::to_string(k + 1) + " is " +
+                             std::to_string(paths[k].size()) +
+                             " bytes long; a track list holds paths of at most " +
+                             std::to_string(kMaxTrackListPathBytes) + " bytes.");
+  }
+  return Status::Ok();
+}
+
+std::string EncodeTrackList(const std::vector<std::string>& paths) {
+  if (!CheckTrackListPaths(paths).ok()) return {};
+  std::string out;
+  AppendInt16(out, paths.size());
+  for (const std::string& path : paths) {
+    AppendInt16(out, path.size());
+    out += path;
+  }
+  return out;
+}
+
+std::optional<std::vector<std::string>> DecodeTrackList(std::string_view bytes) {
+  const std::optional<int> count = ReadInt16(bytes, 0);
+  if (!count || *count > kMaxTrackListEntries) return std::nullopt;
+  std::vector<std::string> paths;
+  std::size_t pos = 2;
+  for (int k = 0; k < *count; ++k) {
+    const std::optional<int> length = ReadInt16(bytes, pos);
+    if (!length || *length < 0) return std::nullopt;
+    pos += 2;
+    const auto size = static_cast<std::size_t>(*length);
+    if (size > bytes.size() - pos) return std::nullopt;
+    paths.emplace_back(bytes.substr(pos, size));
+    pos += size;
+  }
+  // Bytes after the last entry are not looked at, as the list's reader never did.
+  return paths;
+}
+
+}  // namespace pitboard

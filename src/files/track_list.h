@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace pitboard {
 
 inline constexpr int kMaxTrackListEntries = 16;
+inline constexpr std::size_t kMaxTrackListPathBytes = 32767;
 inline constexpr const char* kNotValidTrackList = "is not a valid track list";
 
 // True when the last three characters of path, lower-cased, are "trk"
@@ -22,8 +24,13 @@ bool IsTrackSetName(const std::string& path);
 
 // The bytes of a track list holding paths (1 to 16, each at most 32767
 // bytes): a signed 16-bit count, then for each path its signed 16-bit length
-// and its bytes, little-endian, nothing else.
+// and its bytes, little-endian, nothing else. Empty for paths that no track
+// list can hold (see CheckTrackListPaths).
 std::string EncodeTrackList(const std::vector<std::string>& paths);
+
+// Refuses, with a message, paths that no track list can hold: none, more
+// than 16, or one longer than kMaxTrackListPathBytes.
+Status CheckTrackListPaths(const std::vector<std::string>& paths);
 
 // The paths of a track list, or nothing when the bytes are not a valid one
 // (count above 16, a negative length, data past the end). A count of 0 or

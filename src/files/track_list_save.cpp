@@ -1,0 +1,53 @@
+#include "files/track_list.h"
+
+namespace pitboard {
+namespace {
+
+// Tried in turn for the file that takes the new list before it replaces the
+// old one.
+constexpr int kSpareNameAttempts = 100;
+
+Status SaveFailure(const std::string& path, const std::string& reason) {
+  return Status::Failure("The track list '" + path + "' cannot be saved. " + reason);
+}
+
+// A name beside path that no file or folder has yet.
+std::optional<std::string> SpareNameBeside(const std::string& path, const FileSystem& files) {
+  for (int attempt = 0; attempt < kSpareNameAttempts; ++attempt) {
+    std::string candidate = path + ".new";
+    if (attempt > 0) candidate += std::to_string(attempt);
+    if (!files.IsFile(candidate) && !files.IsFolder(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// Removes what a failed step left of the new file; the old list is untouched.
+void DiscardSpare(const std::string& spare, FileSystem& files) {
+  if (files.IsFile(spare)) files.DeleteFile(spare);
+}
+
+}  // namespace
+
+Status SaveTrackList(const std::string& path, const std::vector<std::string>& paths,
+                     FileSystem& files) {
+  if (path.empty()) return Status::Failure("The track list cannot be saved without a file name.");
+  const Status valid = CheckTrackListPaths(paths);
+  if (!valid.ok()) return SaveFailure(path, valid.error());
+
+  const std::optional<std::string> spare = SpareNameBeside(path, files);
+  if (!spare) return SaveFailure(path, "No free name was found beside it for the new file.");
+
+  const Status written = files.WriteFile(*spare, EncodeTrackList(paths));
+  if (!written.ok()) {
+    DiscardSpare(*spare, files);
+    return SaveFailure(path, written.error());
+  }
+  const Status renamed = files.RenameFile(*spare, path);
+  if (!renamed.ok()) {
+    DiscardSpare(*spare, files);
+    return SaveFailure(path, renamed.error());
+  }
+  return Status::Ok();
+}
+
+}  // namespace pitboard
