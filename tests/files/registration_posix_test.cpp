@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "files/recording_program_starter.h"
+#include "files/registration.h"
+#include "platform/paths.h"
+#include "platform/program_folder.h"
+#include "support/temp_folder.h"
+
+namespace pitboard {
+namespace {
+
+// Without a registry editor the types go to the user's desktop data, with
+// the window program beside this one.
+TEST(RegisterLink, GivesTheDesktopTheWindowProgramBesideThisOne) {
+  testing::TempFolder data;
+  ASSERT_EQ(setenv("XDG_DATA_HOME", data.path().c_str(), 1), 0);
+  auto files = MakeLocalFileSystem();
+  testing::RecordingProgramStarter starter;
+
+  RegisterLink(*files, starter);
+  unsetenv("XDG_DATA_HOME");
+
+  const std::string entry =
+      platform::JoinPath(platform::JoinPath(data.path(), "applications"), "pitboard.desktop");
+  EXPECT_EQ(testing::ReadFileBytes(entry),
+            DesktopEntry(platform::JoinPath(platform::ProgramFolder(), "pitboard")));
+  EXPECT_EQ(starter.started.size(), 2u);
+  EXPECT_FALSE(files->IsFile(platform::JoinPath(platform::ProgramFolder(), "pitboard.reg")));
+}
+
+}  // namespace
+}  // namespace pitboard
