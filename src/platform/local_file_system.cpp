@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -16,7 +17,24 @@ Status FromErrorCode(const std::error_code& error) {
   return error ? Status::Failure(error.message()) : Status::Ok();
 }
 
-Status FromErrno() { return Status::Failure(std::strerror(errno)); }
+// The system's reason for the last failed call. A stream may fail without
+// one (errno is cleared before each operation), which still must not read as
+// "Success".
+Status FromErrno() {
+  return Status::Failure(errno != 0 ? std::strerror(errno) : "Input/output error");
+}
+
+// A reason in the system's words for a failure that we find before asking it.
+Status Reason(std::errc code) { return Status::Failure(std::make_error_code(code).message()); }
+
+// Why path cannot be read or written as a file.
+Status NotAFile(const FileSystem& files, const std::string& path) {
+  return Reason(files.IsFolder(path) ? std::errc::is_a_directory
+                                     : std::errc::no_such_file_or_directory);
+}
+
+constexpr std::uint64_t kLargestOffset =
+    static_cast<std::uint64_t>(std::numeric_limits<std::streamoff>::max());
 
 fs::path Native(const std::string& path) { return fs::path(ResolveLetterCase(path)); }
 
@@ -24,9 +42,7 @@ fs::path Native(const std::string& path) { return fs::path(ResolveLetterCase(pat
 // regard to case as the game's systems do; "*.*" matches every name.
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
   if (pattern == "*.*" || pattern == "*") return true;
-  auto lower = [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  };
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
@@ -67,8 +83,7 @@ class LocalFileSystem final : public FileSystem {
     if (!fs::is_directory(native, error)) return {};
     // A folder's search also finds its own "." entry, as the system's does.
     if (MatchesPattern(namePattern, ".")) return ".";
-    for (fs::directory_iterator it(native, error), end; !error && it != end;
-         it.increment(error)) {
+    for (fs::directory_iterator it(native, error), end; !error && it != end; it.increment(error)) {
       const std::string name = it->path().filename().string();
       if (MatchesPattern(namePattern, name)) return name;
     }
@@ -85,7 +100,9 @@ class LocalFileSystem final : public FileSystem {
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override {
     out.clear();
-    if (!IsFile(path)) return Status::Failure(IsFolder(path) ? "is a folder" : "no such file");
+    if (!IsFile(path)) return NotAFile(*this, path);
+    if (offset > kLargestOffset) return Status::Ok();  // past the end: nothing to read
+    errno = 0;
     std::ifstream in(Native(path), std::ios::binary);
     if (!in) return FromErrno();
     in.seekg(static_cast<std::streamoff>(offset));
@@ -106,7 +123,9 @@ class LocalFileSystem final : public FileSystem {
 
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override {
-    if (!IsFile(path)) return Status::Failure("no such file");
+    if (!IsFile(path)) return NotAFile(*this, path);
+    if (offset > kLargestOffset - data.size()) return Reason(std::errc::file_too_large);
+    errno = 0;
     std::fstream io(Native(path), std::ios::binary | std::ios::in | std::ios::out);
     if (!io) return FromErrno();
     io.seekp(static_cast<std::streamoff>(offset));
@@ -119,6 +138,7 @@ class LocalFileSystem final : public FileSystem {
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {
+    errno = 0;
     std::ofstream out(Native(path), std::ios::binary | std::ios::trunc);
     if (!out) return FromErrno();
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
@@ -131,6 +151,7 @@ class LocalFileSystem final : public FileSystem {
 
   Status SetFileLength(const std::string& path, std::uint64_t length) override {
     if (!IsFile(path)) {
+      errno = 0;
       std::ofstream create(Native(path), std::ios::binary | std::ios::app);
       if (!create) return FromErrno();
     }
@@ -140,14 +161,14 @@ class LocalFileSystem final : public FileSystem {
   }
 
   Status CopyFile(const std::string& from, const std::string& to) override {
-    if (!IsFile(from)) return Status::Failure("no such file");
+    if (!IsFile(from)) return NotAFile(*this, from);
     std::error_code error;
     fs::copy_file(Native(from), Native(to), fs::copy_options::overwrite_existing, error);
     return FromErrorCode(error);
   }
 
   Status DeleteFile(const std::string& path) override {
-    if (!IsFile(path)) return Status::Failure("no such file");
+    if (!IsFile(path)) return NotAFile(*this, path);
     std::error_code error;
     fs::remove(Native(path), error);
     return FromErrorCode(error);
@@ -163,7 +184,7 @@ class LocalFileSystem final : public FileSystem {
     std::error_code error;
     if (fs::create_directory(Native(path), error)) return Status::Ok();
     if (error) return FromErrorCode(error);
-    return Status::Failure("already exists");
+    return Reason(std::errc::file_exists);
   }
 };
 
@@ -171,7 +192,10 @@ class LocalFileSystem final : public FileSystem {
 
 Status ReadWholeFile(const FileSystem& files, const std::string& path, std::uint64_t maxBytes,
                      std::string& out) {
-  Status status = files.ReadBytes(path, 0, maxBytes + 1, out);
+  // One byte more than allowed tells a file that is too long.
+  const std::uint64_t count =
+      maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes : maxBytes + 1;
+  Status status = files.ReadBytes(path, 0, count, out);
   if (!status.ok()) return status;
   if (out.size() > maxBytes) {
     out.clear();
@@ -208,8 +232,8 @@ bool EntryExists(const std::string& path) {
 std::optional<std::string> CaseVariantIn(const std::string& folder, const std::string& name) {
   std::optional<std::string> best;
   std::error_code error;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end;
-       !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+       it.increment(error)) {
     std::string entry = it->path().filename().string();
     if (EqualIgnoringCase(entry, name) && (!best || entry < *best)) best = std::move(entry);
   }

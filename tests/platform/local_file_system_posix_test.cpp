@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "platform/file_system.h"
+#include "support/temp_folder.h"
+
+namespace pitboard {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempFolder;
+
+// Where names differing only in case are different files, the one named
+// exactly is the one used.
+TEST(LocalFileSystem, PrefersTheExactNameToACaseVariant) {
+  TempFolder folder;
+  const std::string upper = folder.Write("F1CT01.DAT", "upper");
+  const std::string lower = folder.Write("f1ct01.dat", "lower");
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  std::string out;
+  ASSERT_TRUE(files->ReadBytes(lower, 0, 10, out).ok());
+  EXPECT_EQ(out, "lower");
+  ASSERT_TRUE(files->WriteBytes(upper, 0, "U").ok());
+  EXPECT_EQ(ReadFileBytes(upper), "Upper");
+  EXPECT_EQ(ReadFileBytes(lower), "lower");
+  EXPECT_EQ(ResolveLetterCase(lower), lower);
+}
+
+// A failure tells the system's reason, so that the player's message names it.
+TEST(LocalFileSystem, GivesTheSystemsReasonForAFailure) {
+  TempFolder folder;
+  const std::string file = folder.Write("gp2.exe", "exe");
+  const std::string missing = folder.Join("missing/f1ct01.dat");
+  const std::string absent = folder.Join("f1ct01.dat");
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  const std::string noEntry = "No such file or directory";
+  struct Case {
+    const char* what;
+    std::function<Status()> run;
+    std::string reason;
+  };
+  std::string out;
+  const std::vector<Case> cases = {
+      {"read missing", [&] { return files->ReadBytes(absent, 0, 1, out); }, noEntry},
+      {"read folder", [&] { return files->ReadBytes(folder.path(), 0, 1, out); }, "Is a directory"},
+      {"patch missing", [&] { return files->WriteBytes(absent, 0, "x"); }, noEntry},
+      {"patch beyond any length",
+       [&] { return files->WriteBytes(file, std::numeric_limits<std::uint64_t>::max(), "x"); },
+       "File too large"},
+      {"write into missing folder", [&] { return files->WriteFile(missing, "x"); }, noEntry},
+      {"write below a file", [&] { return files->WriteFile(file + "/x", "x"); }, "Not a directory"},
+      {"write over folder", [&] { return files->WriteFile(folder.path(), "x"); }, "Is a directory"},
+      {"size in missing folder", [&] { return files->SetFileLength(missing, 1); }, noEntry},
+      {"copy missing", [&] { return files->CopyFile(absent, file); }, noEntry},
+      {"copy into missing folder", [&] { return files->CopyFile(file, missing); }, noEntry},
+      {"delete missing", [&] { return files->DeleteFile(absent); }, noEntry},
+      {"rename missing", [&] { return files->RenameFile(absent, file); }, noEntry},
+      {"create existing folder", [&] { return files->CreateFolder(folder.path()); }, "File exists"},
+      {"create in missing folder", [&] { return files->CreateFolder(missing); }, noEntry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Status status = c.run();
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.error(), c.reason);
+  }
+  EXPECT_EQ(ReadFileBytes(file), "exe");
+}
+
+}  // namespace
+}  // namespace pitboard
