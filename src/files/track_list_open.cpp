@@ -30,7 +30,7 @@ OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
   if (!read.ok()) {
     opened.outcome = OpenOutcome::CannotOpen;
     opened.status =
-        Status::Failure("The file '" + TrackListPath + "' cannot be opened. " + read.error());
+        Status::Failure("The file '" + TrackListPath + "' cannot be opened: " + read.error() + ".");
     return opened;
   }
 

@@ -7,8 +7,14 @@ namespace {
 // old one.
 constexpr int kSpareNameAttempts = 100;
 
-Status SaveFailure(const std::string& path, const std::string& reason) {
+// A save refused before anything was written; reason is a sentence.
+Status SaveRefused(const std::string& path, const std::string& reason) {
   return Status::Failure("The track list '" + path + "' cannot be saved. " + reason);
+}
+
+// A save that the system did not carry out; reason is the system's.
+Status SaveFailed(const std::string& path, const std::string& reason) {
+  return Status::Failure("The track list '" + path + "' cannot be saved: " + reason + ".");
 }
 
 // A name beside path that no file or folder has yet.
@@ -32,20 +38,20 @@ Status SaveTrackList(const std::string& path, const std::vector<std::string>& pa
                      FileSystem& files) {
   if (path.empty()) return Status::Failure("The track list cannot be saved without a file name.");
   const Status valid = CheckTrackListPaths(paths);
-  if (!valid.ok()) return SaveFailure(path, valid.error());
+  if (!valid.ok()) return SaveRefused(path, valid.error());
 
   const std::optional<std::string> spare = SpareNameBeside(path, files);
-  if (!spare) return SaveFailure(path, "No free name was found beside it for the new file.");
+  if (!spare) return SaveRefused(path, "No free name was found beside it for the new file.");
 
   const Status written = files.WriteFile(*spare, EncodeTrackList(paths));
   if (!written.ok()) {
     DiscardSpare(*spare, files);
-    return SaveFailure(path, written.error());
+    return SaveFailed(path, written.error());
   }
   const Status renamed = files.RenameFile(*spare, path);
   if (!renamed.ok()) {
     DiscardSpare(*spare, files);
-    return SaveFailure(path, renamed.error());
+    return SaveFailed(path, renamed.error());
   }
   return Status::Ok();
 }
