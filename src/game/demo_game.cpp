@@ -1,1 +1,156 @@
-// Implementation pending.
+#include "game/demo_game.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "game/edition.h"
+#include "game/game_folder.h"
+#include "platform/paths.h"
+
+namespace pitboard {
+namespace {
+
+using platform::JoinPath;
+
+// The lengths of the game's own circuit files in the order of its season,
+// Interlagos first and Adelaide last; the reader knows each by its length.
+constexpr std::uint64_t kSeasonLengths[16] = {
+    32406, 32506, 37678, 58290, 34061, 34392, 31767, 38617,
+    31876, 34956, 45598, 41038, 37263, 33059, 35730, 44586,
+};
+
+// Custom circuits of our own invention. Accented letters are code page 437
+// bytes, as circuit files carry them.
+struct DemoCircuit {
+  const char* file;
+  const char* name;
+  const char* country;
+  const char* editor;
+  const char* author;
+  const char* year;
+  const char* event;
+  const char* description;
+  const char* laps;
+};
+
+constexpr DemoCircuit kDemoCircuits[] = {
+    {"lakeside.dat", "Lakeside Park", "Canada", "Pitboard Demo", "Anna Lindqvist", "1997",
+     "Formula 1", "Grand Prix of the Lakes", "62"},
+    {"cote.dat", "Circuit de la C\x93te", "France", "Pitboard Demo", "Jean Moreau", "1998",
+     "Formule 1", "Grand Prix de la C\x93te", "70"},
+    {"pinewood.dat", "Pinewood Ring", "Great Britain", "Pitboard Demo", "Tom Ashby", "1996",
+     "Formula 1", "Pinewood Trophy", "58"},
+    {"sierra.dat",
+     "Aut\xa2"
+     "dromo Sierra Alta",
+     "Spain", "Pitboard Demo", "Lucia Prieto", "1997", "Formula 1",
+     "Gran Premio de Espa\xa4"
+     "a",
+     "66"},
+    {"waldberg.dat", "Waldbergring", "Germany", "Pitboard Demo", "Klaus Brenner", "1996",
+     "Formula 1", "Preis von Waldberg", "67"},
+    // A lap count of 0 reads as 80.
+    {"ostra.dat", "\x99stra Vallen", "Sweden", "Pitboard Demo", "Erik Dahl", "1998", "Demo Cup",
+     "Nordic Cup", "0"},
+    // Longer than the 22 characters that the game's name table keeps.
+    {"azzurro.dat", "Autodromo Porto Azzurro", "Italy", "Pitboard Demo", "Marco Fabbri", "1997",
+     "Formula 1", "Gran Premio del Mare", "64"},
+    {"dourada.dat", "Costa Dourada", "Portugal", "Pitboard Demo", "Rui Matos", "1996", "Formula 1",
+     "Grande Pr\x82mio da Costa", "69"},
+    {"bergheim.dat", "Circuit Bergheim", "Austria", "Pitboard Demo", "Lena Hofer", "1998",
+     "Formula 1", "Alpine Grand Prix", "71"},
+    {"kirinbay.dat", "Kirin Bay Circuit", "Japan", "Pitboard Demo", "Kenji Arai", "1997",
+     "Formula 1", "Bay Cup", "53"},
+    {"redmesa.dat", "Red Mesa Raceway", "USA", "Pitboard Demo", "Dana Brooks", "1996", "Demo Cup",
+     "Desert Grand Prix", "75"},
+    {"pampa.dat", "Circuito Pampa Verde", "Argentina", "Pitboard Demo", "Diego Sosa", "1998",
+     "Formula 1", "Gran Premio del Sur", "72"},
+};
+
+constexpr std::size_t kHeaderSize = 520;
+
+// The "#GP2INFO" header as real circuit files lay it out: each value is
+// followed by "|" and a label whose length is the run that the reader
+// skips before the next value ("Country|" is 8 bytes, "Created|" 8,
+// "Author|" 7, "Year|" 5, "Event|" 6, "Desc|" 5, "Laps|" 5); the six bytes
+// "|Name|" before the first value are dropped unread. Zero bytes fill the
+// header to its 520 bytes.
+std::string InfoHeader(const DemoCircuit& circuit) {
+  std::string header = std::string("#GP2INFO|Name|") + circuit.name + "|Country|" +
+                       circuit.country + "|Created|" + circuit.editor + "|Author|" +
+                       circuit.author + "|Year|" + circuit.year + "|Event|" + circuit.event +
+                       "|Desc|" + circuit.description + "|Laps|" + circuit.laps + "|";
+  header.resize(kHeaderSize, '\0');
+  return header;
+}
+
+// Stands for the circuit data after the header, which the reader never reads.
+std::string FillerData(std::size_t seed) {
+  std::string data(2048 + 128 * seed, '\0');
+  for (std::size_t i = 0; i < data.size(); ++i)
+    data[i] = static_cast<char>((i * 37 + seed * 11) & 0xFF);
+  return data;
+}
+
+// A game circuit file: three bytes 0xCF, then zeros up to its length.
+std::string GameCircuitBytes(std::uint64_t length) {
+  std::string data(static_cast<std::size_t>(length), '\0');
+  data.replace(0, 3, "\xCF\xCF\xCF");
+  return data;
+}
+
+Status Failed(const std::string& path, const Status& status) {
+  return Status::Failure(path + ": " + status.error());
+}
+
+// Whether dir holds no entry. The file primitives search by pattern, where
+// "." matches first, so they cannot tell an empty folder; the standard
+// library's folder listing can, and only reads.
+Status CheckEmpty(const std::string& dir) {
+  std::error_code error;
+  const bool empty = std::filesystem::is_empty(ResolveLetterCase(dir), error);
+  if (error) return Status::Failure(dir + ": the folder cannot be read: " + error.message());
+  if (!empty)
+    return Status::Failure(dir +
+                           ": the folder is not empty; a demo game needs a new or empty "
+                           "folder");
+  return Status::Ok();
+}
+
+Status PrepareFolder(const std::string& dir, FileSystem& files) {
+  if (files.IsFile(dir)) return Status::Failure(dir + ": is a file, not a folder");
+  if (files.IsFolder(dir)) return CheckEmpty(dir);
+  const Status created = files.CreateFolder(dir);
+  return created.ok() ? created : Failed(dir, created);
+}
+
+}  // namespace
+
+Status MakeDemoGame(const std::string& dir, FileSystem& files) {
+  if (Status prepared = PrepareFolder(dir, files); !prepared.ok()) return prepared;
+
+  const std::string exe = GameExePathIn(dir);
+  if (Status status = files.SetFileLength(exe, ExeSizeOf(Edition::English)); !status.ok())
+    return Failed(exe, status);
+
+  const std::string circuits = JoinPath(dir, "circuits");
+  if (Status status = files.CreateFolder(circuits); !status.ok()) return Failed(circuits, status);
+  for (int slot = 1; slot <= 16; ++slot) {
+    const std::string path = F1CT(dir, slot);
+    Status status = files.WriteFile(path, GameCircuitBytes(kSeasonLengths[slot - 1]));
+    if (!status.ok()) return Failed(path, status);
+  }
+
+  const std::string trackset = JoinPath(circuits, "trackset");
+  if (Status status = files.CreateFolder(trackset); !status.ok()) return Failed(trackset, status);
+  std::size_t seed = 0;
+  for (const DemoCircuit& circuit : kDemoCircuits) {
+    const std::string path = JoinPath(trackset, circuit.file);
+    Status status = files.WriteFile(path, InfoHeader(circuit) + FillerData(seed++));
+    if (!status.ok()) return Failed(path, status);
+  }
+  return Status::Ok();
+}
+
+}  // namespace pitboard
