@@ -9,18 +9,20 @@ namespace {
 // come first: row 155 produces 0xA2, which is the code of row 162, and each
 // byte must be converted once only.
 constexpr std::pair<unsigned char, unsigned char> kConversion[] = {
-    {160, 0xE1}, {161, 0xED}, {162, 0xF3}, {163, 0xFA}, {164, 0xF1}, {165, 0xD1},
-    {128, 0xC7}, {129, 0xFC}, {130, 0xE9}, {131, 0xE2}, {132, 0xE4}, {133, 0xE0},
-    {134, 0xE5}, {135, 0xE7}, {136, 0xEA}, {137, 0xEB}, {138, 0xE8}, {139, 0xEF},
-    {140, 0xEE}, {141, 0xEC}, {142, 0xC4}, {143, 0xC5}, {144, 0xC9}, {145, 0xE6},
-    {146, 0xC6}, {147, 0xF4}, {148, 0xF6}, {149, 0xF2}, {150, 0xFB}, {151, 0xF9},
-    {152, 0xFF}, {153, 0xD6}, {154, 0xDC}, {155, 0xA2},
+    {160, 0xE1}, {161, 0xED}, {162, 0xF3}, {163, 0xFA}, {164, 0xF1}, {165, 0xD1}, {128, 0xC7},
+    {129, 0xFC}, {130, 0xE9}, {131, 0xE2}, {132, 0xE4}, {133, 0xE0}, {134, 0xE5}, {135, 0xE7},
+    {136, 0xEA}, {137, 0xEB}, {138, 0xE8}, {139, 0xEF}, {140, 0xEE}, {141, 0xEC}, {142, 0xC4},
+    {143, 0xC5}, {144, 0xC9}, {145, 0xE6}, {146, 0xC6}, {147, 0xF4}, {148, 0xF6}, {149, 0xF2},
+    {150, 0xFB}, {151, 0xF9}, {152, 0xFF}, {153, 0xD6}, {154, 0xDC}, {155, 0xA2},
 };
 
 }  // namespace
 
 std::string ChangeStringAccent(std::string& MyString, std::int16_t CharacterCode,
                                const std::string& NewChar) {
+  // A code outside 0 to 255 names no character of a single-byte text; cutting
+  // it to a byte would replace some other character.
+  if (CharacterCode < 0 || CharacterCode > 255) return MyString;
   const char searched = static_cast<char>(static_cast<unsigned char>(CharacterCode));
   std::size_t pos = MyString.find(searched);
   while (pos != std::string::npos) {
