@@ -1,1 +1,64 @@
-// Implementation pending.
+#include "tracks/dictionary.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/paths.h"
+#include "platform/profile_string.h"
+
+namespace pitboard {
+namespace {
+
+// The profile service's buffer: 254 characters and the terminating zero.
+constexpr std::size_t kValueBufferSize = 255;
+
+}  // namespace
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string DictionaryPathIn(const std::string& programFolder) {
+  return platform::JoinPath(programFolder, kDictionaryFileName);
+}
+
+std::string ReadIniString(const std::string& section, const std::string& key,
+                          const std::string& path) {
+  std::array<char, kValueBufferSize> buffer{};
+  std::size_t count =
+      platform::GetProfileString(section, key, "", buffer.data(), buffer.size(), path);
+  // The service counts at most 254; the bound keeps a wrong count from
+  // reaching past the buffer.
+  if (count > buffer.size() - 1) count = buffer.size() - 1;
+  return std::string(buffer.data(), count);
+}
+
+std::string NameSection(Edition edition) { return EditionName(edition); }
+
+std::string FormSection(Edition edition) {
+  const std::string name = EditionName(edition);
+  return name.empty() ? std::string() : name + "_Adj";
+}
+
+void Translations(TrackInfo& info, const Language& language) {
+  const std::string& path = language.dictionaryPath;
+
+  std::string value = TrimBlanks(ReadIniString("All_Languages", info.Country, path));
+  if (!value.empty()) info.Country = value;
+  value = TrimBlanks(ReadIniString("All_Languages", info.Name, path));
+  if (!value.empty()) info.Name = value;
+
+  // An edition outside the five consults no section of its own.
+  const std::string section = NameSection(language.edition);
+  if (section.empty()) return;
+  // Edition values are used as the profile service returns them.
+  value = ReadIniString(section, info.Country, path);
+  if (!value.empty()) info.Country = value;
+  value = ReadIniString(section, info.Name, path);
+  if (!value.empty()) info.Name = value;
+}
+
+}  // namespace pitboard

@@ -30,6 +30,10 @@ std::string ReadIniString(const std::string& section, const std::string& key,
 std::string NameSection(Edition edition);
 std::string FormSection(Edition edition);
 
+// text without its leading and trailing blanks; blanks are spaces only, so a
+// tab or any other byte stays part of a dictionary value.
+std::string TrimBlanks(const std::string& text);
+
 // Replaces Country and Name of info through the "All_Languages" section and
 // then the section of the edition.
 void Translations(TrackInfo& info, const Language& language);

@@ -1,0 +1,132 @@
+#include "tracks/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace pitboard {
+namespace {
+
+using testing::TempFolder;
+
+class DictionaryTest : public ::testing::Test {
+ protected:
+  // Writes language.dic with the given lines, CR LF ends as users' editors
+  // leave them.
+  Language WriteDictionary(Edition edition, std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    folder_.Write(kDictionaryFileName, text);
+    return Language{edition, DictionaryPathIn(folder_.path())};
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(DictionaryTest, ReadIniStringFindsTheValueOrGivesEmpty) {
+  const Language language = WriteDictionary(
+      Edition::English, {"[French]", "Brazil=Br\x82sil", "[Dutch]", "Italy=Italie"});
+  const std::string& path = language.dictionaryPath;
+  EXPECT_EQ(ReadIniString("French", "Brazil", path), "Br\x82sil");
+  EXPECT_EQ(ReadIniString("French", "Italy", path), "");
+  EXPECT_EQ(ReadIniString("Spanish", "Brazil", path), "");
+  EXPECT_EQ(ReadIniString("French", "Brazil", folder_.Join("missing.dic")), "");
+}
+
+TEST_F(DictionaryTest, ReadIniStringCutsLongValuesTo254Characters) {
+  const std::string value(300, 'v');
+  const Language language = WriteDictionary(Edition::English, {"[All_Languages]", "Long=" + value});
+  EXPECT_EQ(ReadIniString("All_Languages", "Long", language.dictionaryPath), value.substr(0, 254));
+}
+
+TEST_F(DictionaryTest, ReadIniStringReadsTheFileAfreshEveryTime) {
+  Language language = WriteDictionary(Edition::English, {"[French]", "Japan=Japon"});
+  EXPECT_EQ(ReadIniString("French", "Japan", language.dictionaryPath), "Japon");
+  language = WriteDictionary(Edition::English, {"[French]", "Japan=Nippon"});
+  EXPECT_EQ(ReadIniString("French", "Japan", language.dictionaryPath), "Nippon");
+}
+
+TEST(DictionarySectionsTest, EachEditionHasItsNameAndFormSection) {
+  struct Case {
+    Edition edition;
+    const char* names;
+    const char* forms;
+  };
+  const Case cases[] = {
+      {Edition::English, "English", "English_Adj"}, {Edition::French, "French", "French_Adj"},
+      {Edition::Dutch, "Dutch", "Dutch_Adj"},       {Edition::Italian, "Italian", "Italian_Adj"},
+      {Edition::Spanish, "Spanish", "Spanish_Adj"}, {static_cast<Edition>(5), "", ""},
+      {static_cast<Edition>(-1), "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    EXPECT_EQ(NameSection(c.edition), c.names);
+    EXPECT_EQ(FormSection(c.edition), c.forms);
+  }
+}
+
+TEST(DictionaryPathTest, IsTheFileNameInTheProgramFolder) {
+  EXPECT_EQ(DictionaryPathIn("folder"), std::string("folder") + platform::kDirSep + "language.dic");
+}
+
+TEST(TrimBlanksTest, DropsSpacesOnly) {
+  EXPECT_EQ(TrimBlanks("  du, au  "), "du, au");
+  EXPECT_EQ(TrimBlanks("   "), "");
+  EXPECT_EQ(TrimBlanks("\tx\t"), "\tx\t");
+}
+
+TEST_F(DictionaryTest, WithoutDictionaryNamesStayAsRead) {
+  TrackInfo info{"Interlagos", "Brazil", "E", "A", "1994", "F1", "D", "71"};
+  const TrackInfo before = info;
+  Translations(info, Language{Edition::French, folder_.Join(kDictionaryFileName)});
+  EXPECT_EQ(info, before);
+}
+
+TEST_F(DictionaryTest, TranslationsReplacesThroughAllLanguagesThenTheEdition) {
+  struct Case {
+    const char* what;
+    Edition edition;
+    std::string name;
+    std::string country;
+    std::string expectedName;
+    std::string expectedCountry;
+  };
+  // The dictionary chains: "Jerez" becomes "Jerez de la Frontera" for all
+  // editions and then "Circuito de Jerez" in Spanish; "Europe" is blank in
+  // All_Languages and translated in the editions.
+  const Language base = WriteDictionary(
+      Edition::English, {"[All_Languages]", "Jerez=  Jerez de la Frontera  ",
+                         "Europe=   ", "Brazil=", "Old Name=New Name", "[Spanish]",
+                         "Jerez de la Frontera=Circuito de Jerez", "Jerez=Not Used",
+                         "Europe=Europa", "New Name=\" Nuevo \"", "[French]", "Europe=l'Europe",
+                         "Jerez de la Frontera=Jerez (Fr)", "[English]", "Europe=Old Name"});
+  const Case cases[] = {
+      {"all languages trimmed", Edition::English, "Jerez", "Brazil", "Jerez de la Frontera",
+       "Brazil"},
+      {"chained into the edition", Edition::Spanish, "Jerez", "Europe", "Circuito de Jerez",
+       "Europa"},
+      {"French section", Edition::French, "Jerez", "Europe", "Jerez (Fr)", "l'Europe"},
+      // The edition step keeps the blanks that the profile service returns.
+      {"edition value as read", Edition::Spanish, "Old Name", "Spain", " Nuevo ", "Spain"},
+      // Name and Country are looked up on their own: the English section's
+      // "Old Name" for Europe is not looked up again.
+      {"no second round", Edition::English, "Monza", "Europe", "Monza", "Old Name"},
+      {"no edition", static_cast<Edition>(7), "Jerez", "Europe", "Jerez de la Frontera", "Europe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrackInfo info{c.name, c.country, "Editor", "Author", "Year", "Event", "Description", "53"};
+    Translations(info, Language{c.edition, base.dictionaryPath});
+    EXPECT_EQ(info.Name, c.expectedName);
+    EXPECT_EQ(info.Country, c.expectedCountry);
+    EXPECT_EQ(info.Editor, "Editor");
+    EXPECT_EQ(info.Description, "Description");
+    EXPECT_EQ(info.Laps, "53");
+  }
+}
+
+}  // namespace
+}  // namespace pitboard
