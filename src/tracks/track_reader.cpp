@@ -1,1 +1,186 @@
-// Implementation pending.
+#include "tracks/track_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+
+#include "game/country_forms.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view kInfoMarker = "#GP2INFO";
+// The block after the marker; its first bytes are never read.
+constexpr std::size_t kBlockStart = kInfoMarker.size();
+constexpr std::size_t kValuesStart = kBlockStart + 6;
+
+// A game circuit's data, found by the file's exact length.
+struct GameCircuit {
+  std::uint64_t length;
+  const char* name;
+  const char* country;
+  const char* laps;
+};
+
+constexpr GameCircuit kGameCircuits[] = {
+    {32406, "Interlagos", "Brazil", "71"},
+    {32506, "TI Circuit Aida", "Pacific", "83"},
+    {37678, "Imola", "San Marino", "61"},
+    {58290, "Monte-Carlo", "Monaco", "78"},
+    {34061, "Barcelona", "Spain", "65"},
+    {34392, "Gilles Villeneuve", "Canada", "69"},
+    {31767, "Magny Cours", "France", "72"},
+    {38617, "Silverstone", "Great Britain", "60"},
+    {31876, "Hockenheim", "Germany", "45"},
+    {34956, "Hungaroring", "Hungary", "77"},
+    {45598, "Spa-Francorchamps", "Belgium", "44"},
+    {41038, "Monza", "Italy", "53"},
+    {37263, "Estoril", "Portugal", "71"},
+    {33059, "Jerez", "Europe", "69"},
+    {35730, "Suzuka", "Japan", "53"},
+    {44586, "Adelaide", "Australia", "81"},
+    {40812, "Paul Ricard", "France", "81"},
+};
+constexpr std::uint64_t kPaulRicardLength = 40812;
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool HasInfoMarker(std::string_view head) {
+  if (head.size() < kInfoMarker.size()) return false;
+  for (std::size_t i = 0; i < kInfoMarker.size(); ++i)
+    if (UpperAscii(head[i]) != kInfoMarker[i]) return false;
+  return true;
+}
+
+// Each of the first three bytes is "Ï" (0xCF) or its lower-case letter "ï"
+// (0xEF) of code page 1252.
+bool HasGameCircuitMark(std::string_view head) {
+  if (head.size() < 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto byte = static_cast<unsigned char>(head[i]);
+    if (byte != 0xCF && byte != 0xEF) return false;
+  }
+  return true;
+}
+
+// Reads the eight header values into info, each as soon as it is found. A
+// header that breaks the layout, a value with no "|" before the block ends
+// or a skip that runs past it, ends the reading there: the fields stored so
+// far stay, the others keep what they held. Returns whether Laps was read.
+bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
+  // The room for the values; bytes beyond a short file's end are zero bytes
+  // and so never end a value.
+  std::array<char, kTrackHeaderSize - kValuesStart> room{};
+  if (head.size() > kValuesStart) {
+    const std::string_view present = head.substr(kValuesStart, room.size());
+    present.copy(room.data(), present.size());
+  }
+  const std::string_view block(room.data(), room.size());
+
+  struct Value {
+    std::size_t skippedBefore;
+    std::string TrackInfo::*field;
+  };
+  static constexpr Value kValues[] = {
+      {0, &TrackInfo::Name},        {8, &TrackInfo::Country}, {8, &TrackInfo::Editor},
+      {7, &TrackInfo::Author},      {5, &TrackInfo::Year},    {6, &TrackInfo::Event},
+      {5, &TrackInfo::Description}, {5, &TrackInfo::Laps},
+  };
+
+  std::size_t pos = 0;
+  for (const Value& value : kValues) {
+    if (value.skippedBefore > block.size() - pos) return false;
+    pos += value.skippedBefore;
+    const std::size_t bar = block.find('|', pos);
+    if (bar == std::string_view::npos) return false;
+    info.*value.field = std::string(block.substr(pos, bar - pos));
+    pos = bar + 1;
+  }
+  return true;
+}
+
+void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language& language) {
+  if (ReadHeaderValues(head, info) && LapsNumber(info.Laps) == 0) info.Laps = "80";
+  Translations(info, language);
+}
+
+void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language& language) {
+  info.Author = "Microprose";
+  info.Year = "1994";
+  info.Editor = "Microprose";
+  const GameCircuit* row = nullptr;
+  for (const GameCircuit& circuit : kGameCircuits) {
+    if (circuit.length == fileLength) {
+      row = &circuit;
+      break;
+    }
+  }
+  if (row != nullptr) {
+    info.Name = row->name;
+    info.Country = row->country;
+    info.Laps = row->laps;
+    if (fileLength == kPaulRicardLength) {
+      info.Author = "Instant Access";
+      info.Editor = "Instant Access";
+      info.Year = "1981";
+    }
+  } else {
+    info.Name = "Unknown";
+    info.Country = "Unknown";
+    info.Laps = "80";
+    info.Year = "????";
+  }
+
+  Translations(info, language);
+
+  // The edition texts follow the country as the dictionary left it.
+  if (language.edition == Edition::French) {
+    info.Event = "Formule 1";
+    info.Description = "Grand Prix " + TranslateAdj(info.Country, 1, language);
+  } else {
+    info.Event = "Formula 1";
+    info.Description = "Grand Prix of " + info.Country;
+  }
+}
+
+}  // namespace
+
+std::uint32_t LapsNumber(std::string_view laps) {
+  std::size_t pos = laps.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return 0;
+  std::uint64_t number = 0;
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+  for (; pos < laps.size() && laps[pos] >= '0' && laps[pos] <= '9'; ++pos) {
+    number = number * 10 + static_cast<std::uint64_t>(laps[pos] - '0');
+    if (number > kMax) return static_cast<std::uint32_t>(kMax);
+  }
+  return static_cast<std::uint32_t>(number);
+}
+
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                             const Language& language) {
+  head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
+  // The header test comes first: a "#GP2INFO" file is never a game circuit.
+  if (HasInfoMarker(head)) {
+    ReadInfoHeader(head, info, language);
+    return TrackFileKind::InfoHeader;
+  }
+  if (HasGameCircuitMark(head)) {
+    ReadGameCircuit(fileLength, info, language);
+    return TrackFileKind::GameCircuit;
+  }
+  return TrackFileKind::Unknown;
+}
+
+TrackFileKind TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
+                        const FileSystem& files) {
+  if (!files.IsFile(filename)) return TrackFileKind::Unreadable;
+  const std::optional<std::uint64_t> length = files.FileLength(filename);
+  if (!length) return TrackFileKind::Unreadable;
+  std::string head;
+  if (!files.ReadBytes(filename, 0, kTrackHeaderSize, head).ok()) return TrackFileKind::Unreadable;
+  return ReadTrackBytes(head, *length, info, language);
+}
+
+}  // namespace pitboard

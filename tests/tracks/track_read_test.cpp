@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/faulty_file_system.h"
+#include "support/temp_folder.h"
+#include "tracks/track_reader.h"
+
+namespace pitboard {
+namespace {
+
+using ::testing::_;
+using ::testing::AnyNumber;
+using ::testing::DoAll;
+using testing::FaultyFileSystem;
+using ::testing::Le;
+using ::testing::Return;
+using ::testing::SetArgReferee;
+using ::testing::StrictMock;
+using testing::TempFolder;
+
+const TrackInfo kPrevious{"Old Name", "Old Country", "Old Editor", "Old Author",
+                          "Old Year", "Old Event",   "Old Desc",   "Old Laps"};
+
+const std::string kMonzaHeader =
+    "#GP2INFO......Monza|........Italy|........Ed|.......Au|.....1996|......Ev|.....De|.....53|";
+
+class TrackReadTest : public ::testing::Test {
+ protected:
+  Language NoDictionary() const { return Language{Edition::English, folder_.Join("none.dic")}; }
+
+  TempFolder folder_;
+  FaultyFileSystem files_;
+};
+
+TEST_F(TrackReadTest, ReadsBothKindsFromDisk) {
+  const std::string header = folder_.Write("monza.dat", kMonzaHeader + std::string(5000, '|'));
+  const std::string game = folder_.Write("f1ct01.dat", "\xCF\xCF\xCF" + std::string(32403, '\0'));
+
+  TrackInfo info = kPrevious;
+  EXPECT_EQ(TrackRead(header, info, NoDictionary(), files_), TrackFileKind::InfoHeader);
+  EXPECT_EQ(info, (TrackInfo{"Monza", "Italy", "Ed", "Au", "1996", "Ev", "De", "53"}));
+
+  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_), TrackFileKind::GameCircuit);
+  EXPECT_EQ(info.Name, "Interlagos");
+  EXPECT_EQ(info.Laps, "71");
+  EXPECT_EQ(files_.changes(), 0);
+}
+
+TEST_F(TrackReadTest, WhatCannotBeReadChangesNothingAndCreatesNothing) {
+  const std::string unreadable = folder_.Write("locked.dat", kMonzaHeader);
+  files_.FailReadsOf(unreadable);
+  const std::string missing = folder_.Join("gone.dat");
+  const std::string paths[] = {missing, folder_.path(), unreadable, ""};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    TrackInfo info = kPrevious;
+    EXPECT_EQ(TrackRead(path, info, NoDictionary(), files_), TrackFileKind::Unreadable);
+    EXPECT_EQ(info, kPrevious);
+  }
+  EXPECT_FALSE(files_.IsFile(missing));
+  EXPECT_EQ(files_.changes(), 0);
+}
+
+TEST_F(TrackReadTest, UnknownFileChangesNothing) {
+  const std::string other = folder_.Write("readme.txt", "not a circuit");
+  TrackInfo info = kPrevious;
+  EXPECT_EQ(TrackRead(other, info, NoDictionary(), files_), TrackFileKind::Unknown);
+  EXPECT_EQ(info, kPrevious);
+}
+
+class MockFileSystem : public FileSystem {
+ public:
+  MOCK_METHOD(bool, IsFile, (const std::string&), (const, override));
+  MOCK_METHOD(bool, IsFolder, (const std::string&), (const, override));
+  MOCK_METHOD(std::string, FindFirst, (const std::string&), (const, override));
+  MOCK_METHOD(std::optional<std::uint64_t>, FileLength, (const std::string&), (const, override));
+  MOCK_METHOD(Status, ReadBytes, (const std::string&, std::uint64_t, std::uint64_t, std::string&),
+              (const, override));
+  MOCK_METHOD(Status, WriteBytes, (const std::string&, std::uint64_t, const std::string&),
+              (override));
+  MOCK_METHOD(Status, WriteFile, (const std::string&, const std::string&), (override));
+  MOCK_METHOD(Status, SetFileLength, (const std::string&, std::uint64_t), (override));
+  MOCK_METHOD(Status, CopyFile, (const std::string&, const std::string&), (override));
+  MOCK_METHOD(Status, DeleteFile, (const std::string&), (override));
+  MOCK_METHOD(Status, RenameFile, (const std::string&, const std::string&), (override));
+  MOCK_METHOD(Status, CreateFolder, (const std::string&), (override));
+};
+
+// Only reads, of no more than the header, go to the file system: any other
+// call fails the strict mock.
+TEST(TrackReadFileSystemTest, ReadsNoMoreThanTheHeaderAndChangesNoFile) {
+  StrictMock<MockFileSystem> files;
+  EXPECT_CALL(files, IsFile("big.dat")).Times(AnyNumber()).WillRepeatedly(Return(true));
+  EXPECT_CALL(files, IsFolder("big.dat")).Times(AnyNumber()).WillRepeatedly(Return(false));
+  EXPECT_CALL(files, FileLength("big.dat"))
+      .Times(AnyNumber())
+      .WillRepeatedly(Return(std::optional<std::uint64_t>(1u << 20)));
+  EXPECT_CALL(files, ReadBytes("big.dat", 0, Le(kTrackHeaderSize), _))
+      .WillOnce(DoAll(SetArgReferee<3>(kMonzaHeader), Return(Status::Ok())));
+
+  TrackInfo info = kPrevious;
+  EXPECT_EQ(TrackRead("big.dat", info, Language{Edition::English, "none.dic"}, files),
+            TrackFileKind::InfoHeader);
+  EXPECT_EQ(info.Name, "Monza");
+}
+
+}  // namespace
+}  // namespace pitboard
