@@ -9,9 +9,8 @@ std::string ListItemText(const TrackInfo& info) {
 }
 
 std::array<std::string, 8> InformationLabels(const TrackInfo& info) {
-  return {DosToWin(info.Name), DosToWin(info.Country), info.Editor, info.Author,
-          info.Year,           info.Event,             DosToWin(info.Description),
-          info.Laps};
+  return {DosToWin(info.Name), DosToWin(info.Country),     info.Editor, info.Author, info.Year,
+          info.Event,          DosToWin(info.Description), info.Laps};
 }
 
 }  // namespace pitboard
