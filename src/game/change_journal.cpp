@@ -1,0 +1,37 @@
+#include "game/change_journal.h"
+
+#include <utility>
+
+#include "game/verified_write.h"
+
+namespace pitboard {
+
+void ChangeJournal::RememberFile(const std::string& path, std::optional<std::string> before) {
+  entries_.push_back({path, true, std::move(before), 0});
+}
+
+void ChangeJournal::RememberBytes(const std::string& path, std::uint64_t offset,
+                                  std::string before) {
+  entries_.push_back({path, false, std::move(before), offset});
+}
+
+std::vector<UnrestoredFile> ChangeJournal::Restore() {
+  std::vector<UnrestoredFile> unrestored;
+  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+    Status status;
+    if (!entry->wholeFile) {
+      status = WriteBytesVerified(files_, entry->path, entry->offset, *entry->before);
+    } else if (entry->before) {
+      status = WriteFileVerified(files_, entry->path, *entry->before);
+    } else if (files_.IsFile(entry->path)) {
+      status = files_.DeleteFile(entry->path);
+      if (status.ok() && files_.IsFile(entry->path))
+        status = Status::Failure("the file is still there");
+    }
+    if (!status.ok()) unrestored.push_back({entry->path, status.error()});
+  }
+  entries_.clear();
+  return unrestored;
+}
+
+}  // namespace pitboard

@@ -1,0 +1,60 @@
+#include "game/installation_messages.h"
+
+#include "game/patch_layout.h"
+
+namespace pitboard {
+namespace {
+
+const std::string kNotInstalled = "The set was not installed: ";
+
+}  // namespace
+
+std::string TooManyCircuitsMessage(std::size_t count) {
+  return kNotInstalled + "a set holds at most " + std::to_string(kSlotCount) +
+         " circuits, this one holds " + std::to_string(count) + ".";
+}
+
+std::string ExeMissingMessage(const std::string& exePath) {
+  return kNotInstalled + exePath + " was not found.";
+}
+
+std::string ExeUnreadableMessage(const std::string& exePath, const std::string& reason) {
+  return kNotInstalled + exePath + " cannot be read (" + reason + ").";
+}
+
+std::string ExeSizeUnknownMessage(const std::string& exePath, std::uint64_t size) {
+  return kNotInstalled + exePath + " has " + std::to_string(size) +
+         " bytes, which is the size of no known edition of GP2 (English, French, Dutch, "
+         "Italian or Spanish), so it cannot be patched.";
+}
+
+std::string CircuitUnreadableMessage(const std::string& path, const std::string& reason) {
+  return kNotInstalled + "the circuit file " + path + " cannot be read (" + reason + ").";
+}
+
+std::string TrackFileUnreadableMessage(const std::string& path, const std::string& reason) {
+  return kNotInstalled + "the track file " + path + " cannot be read (" + reason +
+         "), so it could not be put back if the installation failed.";
+}
+
+std::string LapsOutOfRangeMessage(const std::string& path, const std::string& laps) {
+  return kNotInstalled + "the lap count \"" + laps + "\" of " + path +
+         " is not a whole number from 0 to 255.";
+}
+
+std::string NamesTooLongMessage(const std::string& exePath, std::size_t contentSize) {
+  return kNotInstalled + "the circuit and country names of this set take " +
+         std::to_string(contentSize) + " bytes, more than the " + std::to_string(kNameTableSize) +
+         " bytes of the name table of " + exePath + ".";
+}
+
+std::string WriteFailedMessage(const std::string& path, const std::string& reason,
+                               const std::vector<UnrestoredFile>& unrestored) {
+  std::string message = kNotInstalled + path + " could not be written (" + reason + "). ";
+  if (unrestored.empty()) return message + "The track files and gp2.exe are as they were before.";
+  message += "These files could not be put back as they were:";
+  for (const auto& file : unrestored) message += " " + file.path + " (" + file.reason + ")";
+  return message + ".";
+}
+
+}  // namespace pitboard

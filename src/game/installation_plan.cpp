@@ -1,0 +1,143 @@
+#include "game/installation_plan.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/installation_messages.h"
+#include "tracks/track_reader.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::uint8_t kDefaultLaps = 80;
+constexpr std::uint32_t kMaxLaps = 255;
+const char* const kUnknown = "Unknown";
+
+// Whether two paths name the same file the way the file services find it:
+// letters compared without regard to case, as Windows does and as the local
+// file services do on other systems for a file that does not exist as
+// written.
+bool SamePath(const std::string& a, const std::string& b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The slot paths: the player's choice first, then the installed circuit of
+// every slot after it.
+std::array<std::string, kSlotCount> CompletedSet(const std::vector<std::string>& newSet,
+                                                 const std::string& gameDir) {
+  std::array<std::string, kSlotCount> paths;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    paths[slot] = slot < newSet.size() ? newSet[slot] : F1CT(gameDir, static_cast<int>(slot) + 1);
+  return paths;
+}
+
+}  // namespace
+
+InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
+                                      const GameFolder& game, const Language& language,
+                                      TrackInfo& current, const FileSystem& files) {
+  InstallationPlan plan;
+  plan.exePath = game.GameExePath;
+  auto refuse = [&plan](std::string message) -> InstallationPlan {
+    plan.result.status = Status::Failure(std::move(message));
+    return std::move(plan);
+  };
+
+  if (newSet.size() > kSlotCount) return refuse(TooManyCircuitsMessage(newSet.size()));
+
+  // gp2.exe is never created, and only an executable of a known size has
+  // known places; its size now decides the edition.
+  if (!files.IsFile(plan.exePath)) return refuse(ExeMissingMessage(plan.exePath));
+  const std::optional<std::uint64_t> exeSize = files.FileLength(plan.exePath);
+  if (!exeSize) return refuse(ExeUnreadableMessage(plan.exePath, "its size cannot be read"));
+  const std::optional<Edition> edition = EditionFromExeSize(*exeSize);
+  if (!edition) return refuse(ExeSizeUnknownMessage(plan.exePath, *exeSize));
+  plan.result.edition = *edition;
+  plan.offsets = PatchOffsetsOf(*edition);
+  Language naming = language;
+  naming.edition = *edition;
+
+  const std::array<std::string, kSlotCount> paths = CompletedSet(newSet, game.GameDir);
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    plan.trackFiles[slot].path = F1CT(game.GameDir, static_cast<int>(slot) + 1);
+
+  // First pass: every source present now is taken as it is now, so a slot
+  // whose source is a track file written earlier in the second pass still
+  // gets what that file held when the installation began.
+  std::array<std::optional<std::string>, kSlotCount> workingCopies;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    if (!files.IsFile(paths[slot])) continue;
+    std::string bytes;
+    const Status read = ReadWholeFile(files, paths[slot], kMaxCircuitFileBytes, bytes);
+    if (!read.ok()) return refuse(CircuitUnreadableMessage(paths[slot], read.error()));
+    workingCopies[slot] = std::move(bytes);
+  }
+
+  // Second pass. A source absent in the first pass is looked for again
+  // here: it is present when a lower slot has just written that track file.
+  SlotTexts names;
+  SlotTexts countries;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    InstalledSlot& installed = plan.result.slots[slot];
+    installed.source = paths[slot];
+    std::optional<std::string> circuit = workingCopies[slot];
+    for (std::size_t lower = 0; !circuit && lower < slot; ++lower)
+      if (plan.trackFiles[lower].bytes && SamePath(paths[slot], plan.trackFiles[lower].path))
+        circuit = plan.trackFiles[lower].bytes;
+
+    if (!circuit) {
+      installed.missing = true;
+      current.Name = kMissingFile;
+      current.Country = kMissingFile;
+      installed.laps = kDefaultLaps;
+    } else {
+      const std::string_view head = std::string_view(*circuit).substr(0, kTrackHeaderSize);
+      const TrackFileKind kind = ReadTrackBytes(head, circuit->size(), current, naming);
+      if (kind != TrackFileKind::InfoHeader && kind != TrackFileKind::GameCircuit) {
+        // Nothing in the file says what it is; the slot before must not
+        // lend it its texts.
+        current.Name = kUnknown;
+        current.Country = kUnknown;
+        current.Laps = std::to_string(kDefaultLaps);
+      }
+      const std::uint32_t laps = LapsNumber(current.Laps);
+      if (laps > kMaxLaps) return refuse(LapsOutOfRangeMessage(paths[slot], current.Laps));
+      installed.laps = static_cast<std::uint8_t>(laps);
+      plan.trackFiles[slot].bytes = std::move(circuit);
+    }
+    installed.name = InstalledText(current.Name);
+    installed.country = InstalledText(current.Country);
+    names[slot] = installed.name;
+    countries[slot] = installed.country;
+    plan.lapTable.push_back(static_cast<char>(installed.laps));
+  }
+
+  std::optional<std::string> region = NameRegion(names, countries, naming);
+  if (!region)
+    return refuse(
+        NamesTooLongMessage(plan.exePath, NameRegionContent(names, countries, naming).size()));
+  plan.nameRegion = std::move(*region);
+
+  // What the places to be written hold now, so that a failure can put them
+  // back; a place that cannot be read could not be put back.
+  Status read =
+      files.ReadBytes(plan.exePath, plan.offsets.lapTable, kLapTableSize, plan.lapTableBefore);
+  if (read.ok())
+    read = files.ReadBytes(plan.exePath, plan.offsets.nameRegion, kNameTableSize,
+                           plan.nameRegionBefore);
+  if (!read.ok()) return refuse(ExeUnreadableMessage(plan.exePath, read.error()));
+  if (plan.lapTableBefore.size() != kLapTableSize || plan.nameRegionBefore.size() != kNameTableSize)
+    return refuse(ExeUnreadableMessage(plan.exePath, "it ends too early"));
+  for (auto& track : plan.trackFiles) {
+    if (!track.bytes || !files.IsFile(track.path)) continue;
+    std::string before;
+    read = ReadWholeFile(files, track.path, kMaxCircuitFileBytes, before);
+    if (!read.ok()) return refuse(TrackFileUnreadableMessage(track.path, read.error()));
+    track.before = std::move(before);
+  }
+  return plan;
+}
+
+}  // namespace pitboard
