@@ -101,6 +101,7 @@ bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
 }
 
 void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language& language) {
+  // A Laps the reading never reached keeps the previous circuit's value.
   if (ReadHeaderValues(head, info) && LapsNumber(info.Laps) == 0) info.Laps = "80";
   Translations(info, language);
 }
