@@ -1,0 +1,67 @@
+#include "cli/arguments.h"
+
+#include "cli/command_error.h"
+
+namespace pitboard::cli {
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+};
+
+constexpr OptionSpec kKnownOptions[] = {
+    {kOptEdition, true}, {kOptGame, true},  {kOptDic, true},      {kOptList, true},
+    {kOptDryRun, false}, {kOptHelp, false}, {kOptVersion, false},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const auto& option : kKnownOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Arguments::Value(std::string_view option) const {
+  const auto found = options.find(option);
+  return found != options.end() ? found->second : std::string();
+}
+
+Arguments ParseArguments(const std::vector<std::string>& args) {
+  Arguments parsed;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      parsed.positionals.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    std::string name = arg.substr(0, equals);
+    if (name == "-h") name = kOptHelp;
+    const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr) UsageError("unknown option " + name);
+    if (parsed.Has(name)) UsageError("option " + name + " given twice");
+    std::string value;
+    if (spec->takesValue) {
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        UsageError("option " + name + " needs a value");
+      }
+    } else if (equals != std::string::npos) {
+      UsageError("option " + name + " takes no value");
+    }
+    parsed.options.emplace(std::move(name), std::move(value));
+  }
+  return parsed;
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace pitboard::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;  // something was refused or failed
+inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+
+// Runs pitboard-cli with args, the arguments after the program's name, and
+// returns its exit status. Results go to out; messages go to err.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same on the given file system (tests inject faults through it).
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           FileSystem& files);
+
+}  // namespace pitboard::cli

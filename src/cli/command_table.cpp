@@ -1,0 +1,67 @@
+#include "cli/command_table.h"
+
+namespace pitboard::cli {
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"info",
+       "info [--edition E | --game DIR] [--dic FILE] FILE...",
+       "show the information of circuit files",
+       {kOptEdition, kOptGame, kOptDic},
+       RunInfo},
+      {"forms",
+       "forms [--edition E] [--dic FILE] COUNTRY",
+       "the five forms of a country as they are written into the game",
+       {kOptEdition, kOptDic},
+       RunForms},
+      {"installed",
+       "installed [--dic FILE] DIR",
+       "the 16 circuits installed in the game in DIR",
+       {kOptDic},
+       RunInstalled},
+      {"install",
+       "install DIR [--dry-run] [--dic FILE] (--list TRACKLIST | FILE...)",
+       "install 1 to 16 circuits into the game in DIR; --dry-run only checks and shows them",
+       {kOptDryRun, kOptDic, kOptList},
+       RunInstall},
+      {"list", "list TRACKLIST", "the paths of a track list", {}, RunList},
+      {"make-list",
+       "make-list TRACKLIST FILE...",
+       "write a track list of 1 to 16 circuit files",
+       {},
+       RunMakeList},
+      {"demo", "demo DIR", "make a demo game in DIR, a new or empty folder", {}, RunDemo},
+  };
+  return commands;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : Commands())
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
+std::string HelpText() {
+  std::string text = std::string("usage: ") + kProgramName + " COMMAND [OPTIONS] ARGUMENTS\n\n";
+  text += "Commands:\n";
+  for (const Command& command : Commands()) {
+    text += "  ";
+    text += command.synopsis;
+    text += "\n      ";
+    text += command.summary;
+    text += '\n';
+  }
+  text +=
+      "\nOptions:\n"
+      "  --edition E   the game's edition: english (default), french, dutch, italian or spanish\n"
+      "  --game DIR    take the edition from the size of DIR's gp2.exe\n"
+      "  --dic FILE    the language dictionary (default: language.dic beside the program)\n"
+      "  --list FILE   install the circuits of a track list\n"
+      "  --dry-run     run every check of an installation and change nothing\n"
+      "  --help        show this help\n"
+      "  --version     show the version\n"
+      "\nExit status: 0 success, 1 refused or failed, 2 wrong command line.\n";
+  return text;
+}
+
+}  // namespace pitboard::cli

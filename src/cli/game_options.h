@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "cli/command_context.h"
+#include "game/edition.h"
+#include "game/game_folder.h"
+#include "tracks/dictionary.h"
+
+namespace pitboard::cli {
+
+// The dictionary to read: the file of --dic, made absolute so that the
+// system's profile service never looks for it elsewhere, or language.dic
+// beside the program. A --dic that names no file is refused.
+std::string DictionaryPath(const CommandContext& context);
+
+// The edition named by --edition; English when the option is absent.
+Edition EditionOption(const CommandContext& context);
+
+// The game in dir, its edition taken from the size of its gp2.exe; refuses
+// a folder without gp2.exe and a gp2.exe of no known edition's size.
+GameFolder OpenGame(const std::string& dir, const FileSystem& files);
+
+}  // namespace pitboard::cli

@@ -1,0 +1,65 @@
+#include <array>
+
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+#include "cli/utf8_text.h"
+#include "tracks/track_reader.h"
+
+namespace pitboard::cli {
+namespace {
+
+constexpr std::array<const char*, 8> kLabelCaptions = {
+    "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
+};
+
+// Why a file could not be read: the system's reason for a read of it.
+std::string ReadFailureReason(const std::string& path, const FileSystem& files) {
+  std::string scratch;
+  const Status status = files.ReadBytes(path, 0, 1, scratch);
+  return status.ok() ? "cannot be read" : status.error();
+}
+
+}  // namespace
+
+int RunInfo(CommandContext& context) {
+  if (context.operands.empty()) UsageError("info needs at least one circuit file");
+  if (context.arguments.Has(kOptEdition) && context.arguments.Has(kOptGame))
+    UsageError("give either --edition or --game, not both");
+
+  Language language;
+  language.edition = context.arguments.Has(kOptGame)
+                         ? OpenGame(context.arguments.Value(kOptGame), context.files).GameEdition
+                         : EditionOption(context);
+  language.dictionaryPath = DictionaryPath(context);
+
+  int status = kExitSuccess;
+  bool firstShown = true;
+  for (const std::string& file : context.operands) {
+    TrackInfo info;  // each file on its own, never with another's fields
+    switch (TrackRead(file, info, language, context.files)) {
+      case TrackFileKind::Unreadable:
+        PrintMessage(context.err, file + ": " + ReadFailureReason(file, context.files));
+        status = kExitFailure;
+        continue;
+      case TrackFileKind::Unknown:
+        PrintMessage(context.err,
+                     file +
+                         ": not a circuit file (neither a #GP2INFO header nor a circuit "
+                         "of the game)");
+        status = kExitFailure;
+        continue;
+      case TrackFileKind::InfoHeader:
+      case TrackFileKind::GameCircuit:
+        break;
+    }
+    if (!firstShown) context.out << '\n';
+    firstShown = false;
+    const auto labels = InformationLabels(info);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      context.out << kLabelCaptions[i] << Cp1252ToUtf8(labels[i]) << '\n';
+  }
+  return status;
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,61 @@
+#include <string>
+#include <vector>
+
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+#include "cli/installed_rows.h"
+#include "cli/track_list_reading.h"
+#include "cli/utf8_text.h"
+#include "game/installer.h"
+#include "tracks/code_page.h"
+
+namespace pitboard::cli {
+namespace {
+
+// "1: Name, Country, 53 laps": what the slot would write, shown as the
+// window shows names and countries.
+void PrintPlannedSlot(std::ostream& out, int slot, const InstalledSlot& planned) {
+  out << slot << ": " << Cp1252ToUtf8(DosToWin(planned.name)) << ", "
+      << Cp1252ToUtf8(DosToWin(planned.country)) << ", " << static_cast<int>(planned.laps)
+      << (planned.laps == 1 ? " lap" : " laps") << '\n';
+}
+
+}  // namespace
+
+int RunInstall(CommandContext& context) {
+  if (context.operands.empty()) UsageError("install needs the game folder");
+  const std::string& dir = context.operands[0];
+  const std::vector<std::string> files(context.operands.begin() + 1, context.operands.end());
+  const bool fromList = context.arguments.Has(kOptList);
+  if (fromList && !files.empty()) UsageError("give either --list or circuit files, not both");
+  if (!fromList && files.empty()) UsageError("install needs 1 to 16 circuit files or --list");
+  if (files.size() > static_cast<std::size_t>(kSlotCount))
+    UsageError("a set holds at most 16 circuits");
+
+  const GameFolder game = OpenGame(dir, context.files);
+  const Language language{game.GameEdition, DictionaryPath(context)};
+  TrackInfo info;  // carried from reading to reading, as in the window
+
+  std::vector<std::string> newSet = files;
+  if (fromList) {
+    const std::string listPath = context.arguments.Value(kOptList);
+    newSet = ReadTrackListPaths(listPath, language, info, context.files);
+    if (newSet.empty()) Refuse(listPath + ": the track list holds no circuits");
+  }
+
+  if (context.arguments.Has(kOptDryRun)) {
+    const InstallResult plan = PlanInstallation(newSet, game, language, info, context.files);
+    if (!plan.status.ok()) Refuse(plan.status.error());
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      PrintPlannedSlot(context.out, slot + 1, plan.slots[static_cast<std::size_t>(slot)]);
+    return kExitSuccess;
+  }
+
+  const InstallResult result = InstallSet(newSet, game, language, info, context.files);
+  if (!result.status.ok()) Refuse(result.status.error());
+  PrintInstalledRows(game, language, info, context);
+  return kExitSuccess;
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,17 @@
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+#include "cli/installed_rows.h"
+
+namespace pitboard::cli {
+
+int RunInstalled(CommandContext& context) {
+  if (context.operands.size() != 1) UsageError("installed needs exactly one game folder");
+  const GameFolder game = OpenGame(context.operands[0], context.files);
+  const Language language{game.GameEdition, DictionaryPath(context)};
+  TrackInfo info;  // empty, as when the window starts
+  PrintInstalledRows(game, language, info, context);
+  return kExitSuccess;
+}
+
+}  // namespace pitboard::cli
