@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "game/edition.h"
+#include "support/faulty_file_system.h"
+
+namespace pitboard::testing {
+namespace {
+
+class InstallCommandTest : public DemoGameCliTest {
+ protected:
+  // The season with the three custom circuits in slots 1 to 3.
+  static std::vector<std::string> RowsAfterThree() {
+    std::vector<std::string> rows = {"Circuit de la C\xC3\xB4te, France, 1998",
+                                     "\xC3\x96stra Vallen, Sweden, 1998",
+                                     "Autodromo Porto Azzurro, Italy, 1997"};
+    rows.insert(rows.end(), SeasonRows().begin() + 3, SeasonRows().end());
+    return rows;
+  }
+
+  std::vector<std::string> ThreeCircuits() const {
+    return {Trackset("cote.dat"), Trackset("ostra.dat"), Trackset("azzurro.dat")};
+  }
+
+  std::vector<std::string> Install(std::vector<std::string> extra) const {
+    std::vector<std::string> args = {"install", game_, "--dic", dic_};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+};
+
+TEST_F(InstallCommandTest, InstalledShowsTheSeason) {
+  const CliRun run = RunTool({"installed", "--dic", dic_, game_});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), SeasonRows());
+}
+
+TEST_F(InstallCommandTest, InstalledRefusesAFolderWithoutTheGame) {
+  const std::string noGame = temp_.Join("no-game");
+  std::filesystem::create_directory(noGame);
+  const CliRun run = RunTool({"installed", noGame});
+  ExpectOneLineFailure(run, GameExePathIn(noGame));
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(InstallCommandTest, InstallsCircuitsBeforeTheInstalledOnes) {
+  const CliRun installed = RunTool(Install(ThreeCircuits()));
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  EXPECT_EQ(Lines(installed.out), RowsAfterThree());
+
+  const CliRun listed = RunTool({"installed", "--dic", dic_, game_});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(Lines(listed.out), RowsAfterThree());
+  EXPECT_EQ(ReadFileBytes(TrackFile(1)), ReadFileBytes(Trackset("cote.dat")));
+}
+
+TEST_F(InstallCommandTest, InstallsTheCircuitsOfATrackList) {
+  const std::string list = temp_.Join("three.trk");
+  std::vector<std::string> makeList = {"make-list", list};
+  for (const auto& circuit : ThreeCircuits()) makeList.push_back(circuit);
+  ASSERT_EQ(RunTool(makeList).status, 0);
+
+  const CliRun run = RunTool(Install({"--list", list}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), RowsAfterThree());
+}
+
+TEST_F(InstallCommandTest, DryRunShowsEverySlotAndChangesNoByte) {
+  const auto before = Snapshot(game_);
+  std::vector<std::string> args = ThreeCircuits();
+  args.insert(args.begin(), "--dry-run");
+  const CliRun run = RunTool(Install(args));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Snapshot(game_), before);
+
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 16u) << run.out;
+  EXPECT_EQ(lines[0], "1: Circuit de la C\xC3\xB4te, France, 70 laps");
+  EXPECT_EQ(lines[1], "2: \xC3\x96stra Vallen, Sweden, 80 laps");
+  // The game's name table keeps 22 characters of a name.
+  EXPECT_EQ(lines[2], "3: Autodromo Porto Azzurr, Italy, 64 laps");
+  EXPECT_EQ(lines[3], "4: Monte-Carlo, Monaco, 78 laps");
+  EXPECT_EQ(lines[15], "16: Adelaide, Australia, 81 laps");
+}
+
+TEST_F(InstallCommandTest, RefusalsAndFailuresChangeNothing) {
+  const std::string emptyList = temp_.Write("empty.trk", std::string(2, '\0'));
+  const std::string notCircuitList = temp_.Join("missing.trk");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string mentioned;
+  } cases[] = {
+      {"a track list of no circuits", Install({"--list", emptyList}), emptyList},
+      {"a missing track list", Install({"--list", notCircuitList}), notCircuitList},
+      {"a dry run of a missing track list", Install({"--dry-run", "--list", notCircuitList}),
+       notCircuitList},
+  };
+  const auto before = Snapshot(game_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliRun run = RunTool(c.args);
+    ExpectOneLineFailure(run, c.mentioned);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(Snapshot(game_), before);
+}
+
+TEST_F(InstallCommandTest, AGameOfUnknownEditionIsRefused) {
+  const std::string exe = GameExePathIn(game_);
+  std::filesystem::resize_file(exe, ExeSizeOf(Edition::Dutch) + 7);
+  const auto before = Snapshot(game_);
+  for (const bool dryRun : {false, true}) {
+    SCOPED_TRACE(dryRun);
+    std::vector<std::string> args = ThreeCircuits();
+    if (dryRun) args.push_back("--dry-run");
+    const CliRun run = RunTool(Install(args));
+    ExpectOneLineFailure(run, exe);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(Snapshot(game_), before);
+}
+
+TEST_F(InstallCommandTest, AFailedWriteIsReportedAndTheGameKeptAsItWas) {
+  const auto before = Snapshot(game_);
+  FaultyFileSystem faulty;
+  faulty.FailChange(2);
+  const CliRun run = RunTool(Install(ThreeCircuits()), faulty);
+  ExpectOneLineFailure(run, "injected failure");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Snapshot(game_), before);
+}
+
+}  // namespace
+}  // namespace pitboard::testing
