@@ -1,5 +1,6 @@
 #include "game/change_journal.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/verified_write.h"
@@ -28,7 +29,11 @@ std::vector<UnrestoredFile> ChangeJournal::Restore() {
       if (status.ok() && files_.IsFile(entry->path))
         status = Status::Failure("the file is still there");
     }
-    if (!status.ok()) unrestored.push_back({entry->path, status.error()});
+    // gp2.exe has two places; the player needs to hear of it once.
+    const bool listed =
+        std::any_of(unrestored.begin(), unrestored.end(),
+                    [&](const UnrestoredFile& file) { return file.path == entry->path; });
+    if (!status.ok() && !listed) unrestored.push_back({entry->path, status.error()});
   }
   entries_.clear();
   return unrestored;
