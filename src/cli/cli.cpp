@@ -60,7 +60,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            FileSystem& files) {
   const Command* command = nullptr;
   try {
-    return Dispatch(args, out, err, files, command);
+    const int status = Dispatch(args, out, err, files, command);
+    // Results that never reached their reader are no success.
+    if (!out.flush()) {
+      PrintMessage(err, "the results could not be written to standard output");
+      return kExitFailure;
+    }
+    return status;
   } catch (const CommandError& error) {
     PrintMessage(err, error.what());
     if (error.exitCode() == kExitUsage) PrintUsageHint(err, command);

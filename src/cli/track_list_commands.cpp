@@ -8,6 +8,21 @@
 #include "platform/program_folder.h"
 
 namespace pitboard::cli {
+namespace {
+
+// A relative path is put after the current folder, and nothing more: links
+// and ".." stay as the player wrote them, as paths do everywhere in the
+// game's files (the library's absolute() would resolve ".." on Windows).
+std::string AbsolutePath(const std::string& file) {
+  const std::filesystem::path path(file);
+  if (path.is_absolute()) return file;
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  if (error) Refuse(file + ": cannot be made absolute: " + error.message());
+  return (current / path).string();
+}
+
+}  // namespace
 
 int RunList(CommandContext& context) {
   if (context.operands.size() != 1) UsageError("list needs exactly one track list");
@@ -26,15 +41,10 @@ int RunMakeList(CommandContext& context) {
     UsageError("a track list holds at most 16 circuits");
   const std::string& listPath = context.operands[0];
   std::vector<std::string> paths;
-  // Made absolute and nothing more: links and ".." stay as the player
-  // wrote them, as paths do everywhere in the game's files.
   for (std::size_t i = 1; i < context.operands.size(); ++i) {
     const std::string& file = context.operands[i];
     if (file.empty()) UsageError("an empty file name cannot be listed");
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    if (error) Refuse(file + ": cannot be made absolute: " + error.message());
-    paths.push_back(absolute.string());
+    paths.push_back(AbsolutePath(file));
   }
   const Status status = SaveTrackList(listPath, paths, context.files);
   if (!status.ok()) Refuse(status.error());  // names the file and the reason

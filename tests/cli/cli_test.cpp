@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ TEST(CliTest, VersionAndHelpSucceedOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   for (const char* command : {"info", "forms", "installed", "install", "list", "make-list", "demo"})
     EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+}
+
+TEST(CliTest, ResultsThatCannotBeWrittenAreAFailure) {
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
+  EXPECT_EQ(cli::RunCli({"--version"}, out, err), 1);
+  EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
 }
 
 TEST_F(DemoGameCliTest, UsageErrorsExitWithTwoAHintAndNoChange) {

@@ -31,11 +31,10 @@ TEST_F(TrackListCommandsTest, MadeListsAreReadBackByteForByte) {
   const CliRun listed = RunTool({"list", list});
   EXPECT_EQ(listed.status, 0) << listed.err;
   // Relative paths are made absolute, and nothing else: ".." stays.
-  const std::string cwd = fs::current_path().string();
   EXPECT_EQ(listed.out, (fs::current_path() / "a.dat").string() + "\n" +
                             (fs::current_path() / "sub/../b.dat").string() + "\n" + accented +
                             "\n");
-  EXPECT_NE(listed.out.find(cwd + "/sub/../b.dat"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("sub/../b.dat\n"), std::string::npos) << listed.out;
 }
 
 TEST_F(TrackListCommandsTest, BadListsAreRefusedWithTheirName) {
