@@ -89,16 +89,16 @@ TEST_F(InstallCommandTest, DryRunShowsEverySlotAndChangesNoByte) {
 
 TEST_F(InstallCommandTest, RefusalsAndFailuresChangeNothing) {
   const std::string emptyList = temp_.Write("empty.trk", std::string(2, '\0'));
-  const std::string notCircuitList = temp_.Join("missing.trk");
+  const std::string missingList = temp_.Join("missing.trk");
   const struct {
     const char* what;
     std::vector<std::string> args;
     std::string mentioned;
   } cases[] = {
       {"a track list of no circuits", Install({"--list", emptyList}), emptyList},
-      {"a missing track list", Install({"--list", notCircuitList}), notCircuitList},
-      {"a dry run of a missing track list", Install({"--dry-run", "--list", notCircuitList}),
-       notCircuitList},
+      {"a missing track list", Install({"--list", missingList}), missingList},
+      {"a dry run of a missing track list", Install({"--dry-run", "--list", missingList}),
+       missingList},
   };
   const auto before = Snapshot(game_);
   for (const auto& c : cases) {
