@@ -5,17 +5,17 @@
 namespace pitboard::cli {
 namespace {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue;
 };
 
-constexpr OptionSpec kKnownOptions[] = {
+constexpr KnownOption kKnownOptions[] = {
     {kOptEdition, true}, {kOptGame, true},  {kOptDic, true},      {kOptList, true},
     {kOptDryRun, false}, {kOptHelp, false}, {kOptVersion, false},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
+const KnownOption* FindOption(std::string_view name) {
   for (const auto& option : kKnownOptions)
     if (option.name == name) return &option;
   return nullptr;
@@ -44,11 +44,11 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     std::string name = arg.substr(0, equals);
     if (name == "-h") name = kOptHelp;
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) UsageError("unknown option " + name);
+    const KnownOption* known = FindOption(name);
+    if (known == nullptr) UsageError("unknown option " + name);
     if (parsed.Has(name)) UsageError("option " + name + " given twice");
     std::string value;
-    if (spec->takesValue) {
+    if (known->takesValue) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
