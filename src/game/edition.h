@@ -6,8 +6,8 @@
 
 namespace pitboard {
 
-// The language edition of gp2.exe (the game folder's GameEdition). Stored as the game's 16-bit number; a
-// value outside 0 to 4 names no edition and finds no dictionary section.
+// The language edition of gp2.exe (the game folder's GameEdition). Stored as the game's 16-bit
+// number; a value outside 0 to 4 names no edition and finds no dictionary section.
 enum class Edition : std::int16_t {
   English = 0,
   French = 1,
@@ -16,9 +16,8 @@ enum class Edition : std::int16_t {
   Spanish = 4,
 };
 
-inline constexpr Edition kAllEditions[] = {Edition::English, Edition::French,
-                                               Edition::Dutch, Edition::Italian,
-                                               Edition::Spanish};
+inline constexpr Edition kAllEditions[] = {Edition::English, Edition::French, Edition::Dutch,
+                                           Edition::Italian, Edition::Spanish};
 
 // The edition whose gp2.exe has exactly this size, if any.
 std::optional<Edition> EditionFromExeSize(std::uint64_t size);

@@ -35,8 +35,8 @@ class FileSystem {
 
   // Reads up to count bytes from offset into out (fewer at the end of the
   // file). Never creates or changes a file.
-  virtual Status ReadBytes(const std::string& path, std::uint64_t offset,
-                           std::uint64_t count, std::string& out) const = 0;
+  virtual Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                           std::string& out) const = 0;
 
   // Writes data at offset into an existing file, which is never created
   // nor shortened.
@@ -64,8 +64,8 @@ class FileSystem {
 };
 
 // Reads a whole file of at most maxBytes bytes; fails for a longer one.
-Status ReadWholeFile(const FileSystem& files, const std::string& path,
-                     std::uint64_t maxBytes, std::string& out);
+Status ReadWholeFile(const FileSystem& files, const std::string& path, std::uint64_t maxBytes,
+                     std::string& out);
 
 // The machine's own file system.
 std::unique_ptr<FileSystem> MakeLocalFileSystem();

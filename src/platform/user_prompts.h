@@ -25,9 +25,9 @@ class MessageBoxService {
 
 // Settings of the open and save dialog.
 struct FileDialogSettings {
-  int flags = 0;        // 2 asks before overwriting, 4 hides the read-only box
-  std::string title;    // empty: the dialog's default title
-  std::string filter;   // "Text|pattern;pattern|Text|pattern"
+  int flags = 0;       // 2 asks before overwriting, 4 hides the read-only box
+  std::string title;   // empty: the dialog's default title
+  std::string filter;  // "Text|pattern;pattern|Text|pattern"
   std::string initialFolder;
   std::string fileName;
 };

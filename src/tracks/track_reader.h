@@ -25,13 +25,13 @@ inline constexpr std::size_t kTrackHeaderSize = 520;
 // at) and the file's whole length into info: each kind of file overwrites
 // the fields it sets and leaves the others as they were, then the names go
 // through the dictionary. Any bytes at all are read without failing.
-TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength,
-                             TrackInfo& info, const Language& language);
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                             const Language& language);
 
 // Reads the circuit file at filename into info as ReadTrackBytes does. It
 // never writes, truncates or creates a file.
-TrackFileKind TrackRead(const std::string& filename, TrackInfo& info,
-                        const Language& language, const FileSystem& files);
+TrackFileKind TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
+                        const FileSystem& files);
 
 // The numeric reading of a Laps text: leading blanks skipped, then the
 // leading decimal number; no number reads as 0. Saturates at UINT32_MAX.
