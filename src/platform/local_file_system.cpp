@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/native_files.h"
 #include "platform/paths.h"
 
 namespace pitboard {
@@ -36,7 +37,7 @@ Status NotAFile(const FileSystem& files, const std::string& path) {
 constexpr std::uint64_t kLargestOffset =
     static_cast<std::uint64_t>(std::numeric_limits<std::streamoff>::max());
 
-fs::path Native(const std::string& path) { return fs::path(ResolveLetterCase(path)); }
+fs::path Native(const std::string& path) { return platform::NativePath(ResolveLetterCase(path)); }
 
 // Matches name against a pattern with * and ?, letters compared without
 // regard to case as the game's systems do; "*.*" matches every name.
@@ -84,7 +85,7 @@ class LocalFileSystem final : public FileSystem {
     // A folder's search also finds its own "." entry, as the system's does.
     if (MatchesPattern(namePattern, ".")) return ".";
     for (fs::directory_iterator it(native, error), end; !error && it != end; it.increment(error)) {
-      const std::string name = it->path().filename().string();
+      const std::string name = platform::PathText(it->path().filename());
       if (MatchesPattern(namePattern, name)) return name;
     }
     return {};
@@ -162,9 +163,7 @@ class LocalFileSystem final : public FileSystem {
 
   Status CopyFile(const std::string& from, const std::string& to) override {
     if (!IsFile(from)) return NotAFile(*this, from);
-    std::error_code error;
-    fs::copy_file(Native(from), Native(to), fs::copy_options::overwrite_existing, error);
-    return FromErrorCode(error);
+    return FromErrorCode(platform::CopyFileReplacing(Native(from), Native(to)));
   }
 
   Status DeleteFile(const std::string& path) override {

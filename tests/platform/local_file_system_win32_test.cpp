@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace pitboard {
+namespace {
+
+using platform::JoinPath;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+
+// Names are single bytes of code page 1252, as circuit files from the
+// player's collection carry them: written, found and listed byte for byte.
+// The fixture's own files are made through the C library's single-byte
+// functions, which Windows reads in the same code page.
+TEST(LocalFileSystemOnWindows, KeepsNamesInTheSystemsCodePage) {
+  const std::vector<std::string> names = {
+      "S\xE3o Paulo.dat",                 // 0xA0 to 0xFF: as in Latin-1
+      "\x80 \x8A\x9A \x8C\x9C \x9F.dat",  // 0x80 to 0x9F: only in code page 1252
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    const auto files = MakeLocalFileSystem();
+    const std::string made = folder.Write(JoinPath("trackset", name), "made");
+    EXPECT_TRUE(files->IsFile(made));
+    EXPECT_EQ(files->FileLength(made), 4u);
+    EXPECT_EQ(files->FindFirst(folder.Join(JoinPath("trackset", "*.dat"))), name);
+
+    const std::string written = folder.Join(JoinPath("trackset", "copy of " + name));
+    ASSERT_TRUE(files->CopyFile(made, written).ok());
+    EXPECT_EQ(ReadFileBytes(written), "made");
+    ASSERT_TRUE(files->WriteFile(written, "written").ok());
+    EXPECT_EQ(ReadFileBytes(written), "written");
+  }
+}
+
+// Installing copies circuits over the track files that are there.
+TEST(LocalFileSystemOnWindows, CopiesOverAnExistingFile) {
+  TempFolder folder;
+  const auto files = MakeLocalFileSystem();
+  const std::string from = folder.Write("monza.dat", "monza");
+  const std::string to = folder.Write("f1ct01.dat", "the installed circuit");
+  const Status copied = files->CopyFile(from, to);
+  ASSERT_TRUE(copied.ok()) << copied.error();
+  EXPECT_EQ(ReadFileBytes(to), "monza");
+  EXPECT_EQ(ReadFileBytes(from), "monza");
+  // A file copied onto itself, even spelt in other letters, stays whole.
+  EXPECT_FALSE(files->CopyFile(from, folder.Join("MONZA.DAT")).ok());
+  EXPECT_EQ(ReadFileBytes(from), "monza");
+}
+
+// A folder that already ends in a backslash, as a drive's root does, is
+// joined with a second one, which Windows reads as one.
+TEST(LocalFileSystemOnWindows, AcceptsADoubledBackslash) {
+  TempFolder folder;
+  const auto files = MakeLocalFileSystem();
+  const std::string circuit = folder.Write("f1ct01.dat", "circuit");
+  EXPECT_TRUE(files->IsFile(JoinPath(folder.path() + "\\", "f1ct01.dat")));
+  EXPECT_EQ(files->FindFirst(JoinPath(folder.path() + "\\", "*.dat")), "f1ct01.dat");
+  EXPECT_TRUE(files->IsFolder(JoinPath("C:\\", "windows")));
+}
+
+}  // namespace
+}  // namespace pitboard
