@@ -52,8 +52,11 @@ std::string WriteFailedMessage(const std::string& path, const std::string& reaso
                                const std::vector<UnrestoredFile>& unrestored) {
   std::string message = kNotInstalled + path + " could not be written (" + reason + "). ";
   if (unrestored.empty()) return message + "The track files and gp2.exe are as they were before.";
-  message += "These files could not be put back as they were:";
-  for (const auto& file : unrestored) message += " " + file.path + " (" + file.reason + ")";
+  message += "These files could not be put back as they were: ";
+  for (std::size_t i = 0; i < unrestored.size(); ++i) {
+    if (i > 0) message += ", ";
+    message += unrestored[i].path + " (" + unrestored[i].reason + ")";
+  }
   return message + ".";
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/half_writing_file_system.h"
 #include "files/recording_program_starter.h"
 #include "files/registration.h"
 #include "platform/paths.h"
@@ -124,7 +123,8 @@ TEST_F(RegistryEditorTest, ScriptThatCannotBeWrittenStartsNothingAndLeavesNothin
   }
   {
     SCOPED_TRACE("the write stops halfway");
-    testing::HalfWritingFileSystem halfWriting;
+    testing::FaultyFileSystem halfWriting;
+    halfWriting.HalfWriteFiles();
     RegisterWithRegistryEditor(folder, halfWriting, starter);
   }
   EXPECT_TRUE(starter.started.empty());

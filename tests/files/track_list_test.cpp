@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "files/half_writing_file_system.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
@@ -175,7 +174,8 @@ TEST_F(TrackListTest, FailedSaveKeepsTheOldListAndLeavesNothingBehind) {
 TEST_F(TrackListTest, HalfWrittenNewListIsRemovedAndTheOldOneKept) {
   const std::string old = EncodeTrackList({"C:\\OLD.DAT"});
   const std::string list = temp.Write("season.trk", old);
-  testing::HalfWritingFileSystem halfWriting;
+  testing::FaultyFileSystem halfWriting;
+  halfWriting.HalfWriteFiles();
   EXPECT_FALSE(SaveTrackList(list, {"C:\\NEW.DAT"}, halfWriting).ok());
   EXPECT_EQ(ReadFileBytes(list), old);
   EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});

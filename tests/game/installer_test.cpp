@@ -516,65 +516,17 @@ TEST(InstallerTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
                 "they were before.");
 }
 
-// The machine's file system on a medium that stops taking changes: from
-// the n-th change on, every change fails.
-class FailingFromFileSystem final : public FileSystem {
- public:
-  explicit FailingFromFileSystem(int n) : real_(MakeLocalFileSystem()), failFrom_(n) {}
-
-  bool IsFile(const std::string& path) const override { return real_->IsFile(path); }
-  bool IsFolder(const std::string& path) const override { return real_->IsFolder(path); }
-  std::string FindFirst(const std::string& pattern) const override {
-    return real_->FindFirst(pattern);
-  }
-  std::optional<std::uint64_t> FileLength(const std::string& path) const override {
-    return real_->FileLength(path);
-  }
-  Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
-                   std::string& out) const override {
-    return real_->ReadBytes(path, offset, count, out);
-  }
-  Status WriteBytes(const std::string& path, std::uint64_t offset,
-                    const std::string& data) override {
-    return Broken() ? kGone : real_->WriteBytes(path, offset, data);
-  }
-  Status WriteFile(const std::string& path, const std::string& data) override {
-    return Broken() ? kGone : real_->WriteFile(path, data);
-  }
-  Status SetFileLength(const std::string& path, std::uint64_t length) override {
-    return Broken() ? kGone : real_->SetFileLength(path, length);
-  }
-  Status CopyFile(const std::string& from, const std::string& to) override {
-    return Broken() ? kGone : real_->CopyFile(from, to);
-  }
-  Status DeleteFile(const std::string& path) override {
-    return Broken() ? kGone : real_->DeleteFile(path);
-  }
-  Status RenameFile(const std::string& from, const std::string& to) override {
-    return Broken() ? kGone : real_->RenameFile(from, to);
-  }
-  Status CreateFolder(const std::string& path) override {
-    return Broken() ? kGone : real_->CreateFolder(path);
-  }
-
- private:
-  bool Broken() { return ++changes_ >= failFrom_; }
-  inline static const Status kGone = Status::Failure("medium gone");
-  std::unique_ptr<FileSystem> real_;
-  int failFrom_;
-  int changes_ = 0;
-};
-
 TEST(InstallerTest, FilesThatCannotBePutBackAreEachNamedOnce) {
   GameUnderTest g;
-  FailingFromFileSystem files(4);  // gp2.exe's two places and f1ct01.dat are written
+  FaultyFileSystem files;
+  files.FailChangesFrom(4);  // gp2.exe's two places and f1ct01.dat are written
   TrackInfo current;
   const InstallResult result = InstallSet({}, g.game, g.language, current, files);
   EXPECT_EQ(result.status.error(),
             "The set was not installed: " + g.Track(2) +
                 " could not be written (medium gone). These files could not be put back as "
                 "they were: " +
-                g.Track(2) + " (medium gone) " + g.Track(1) + " (medium gone) " +
+                g.Track(2) + " (medium gone), " + g.Track(1) + " (medium gone), " +
                 g.game.GameExePath + " (medium gone).");
 }
 

@@ -8,7 +8,12 @@ const char* const kInjected = "injected failure";
 
 FaultyFileSystem::FaultyFileSystem() : real_(MakeLocalFileSystem()) {}
 
-bool FaultyFileSystem::NextChangeFails() { return ++changes_ == failAt_; }
+Status FaultyFileSystem::NextChange() {
+  ++changes_;
+  if (changes_ == failAt_) return Status::Failure(kInjected);
+  if (failFrom_ > 0 && changes_ >= failFrom_) return Status::Failure("medium gone");
+  return Status::Ok();
+}
 
 std::string FaultyFileSystem::Damaged(std::string data) {
   if (data.empty()) return "x";
@@ -36,22 +41,26 @@ Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
 
 Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
 Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& data) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
+  if (halfWrites_) {
+    const Status half = real_->WriteFile(path, data.substr(0, data.size() / 2));
+    return half.ok() ? Status::Failure("No space left on device") : half;
+  }
   return real_->WriteFile(path, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
 Status FaultyFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   return real_->SetFileLength(path, length);
 }
 
 Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   if (CurrentChangeCorrupts()) {
     std::string data;
     Status status = ReadWholeFile(*real_, from, 1u << 30, data);
@@ -62,17 +71,17 @@ Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to
 }
 
 Status FaultyFileSystem::DeleteFile(const std::string& path) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   return real_->DeleteFile(path);
 }
 
 Status FaultyFileSystem::RenameFile(const std::string& from, const std::string& to) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   return real_->RenameFile(from, to);
 }
 
 Status FaultyFileSystem::CreateFolder(const std::string& path) {
-  if (NextChangeFails()) return Status::Failure(kInjected);
+  if (Status status = NextChange(); !status.ok()) return status;
   return real_->CreateFolder(path);
 }
 

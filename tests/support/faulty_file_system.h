@@ -9,9 +9,11 @@
 namespace pitboard::testing {
 
 // The machine's file system with faults on demand: the n-th operation that
-// changes a file fails (before touching anything) or writes damaged bytes,
-// and reads of chosen paths fail. Counts every changing operation, so a test
-// can first count an operation's steps and then fail each one in turn.
+// changes a file fails (before touching anything) or writes damaged bytes;
+// every change from the n-th on fails, as on a medium that went away; whole
+// file writes stop halfway, as on a full disk; reads of chosen paths fail.
+// Counts every changing operation, so a test can first count an
+// operation's steps and then fail each one in turn.
 class FaultyFileSystem final : public FileSystem {
  public:
   FaultyFileSystem();
@@ -20,6 +22,11 @@ class FaultyFileSystem final : public FileSystem {
   void FailChange(int n) { failAt_ = n; }
   // The n-th changing operation writes its data with one byte altered.
   void CorruptChange(int n) { corruptAt_ = n; }
+  // Every changing operation from the n-th on fails with "medium gone".
+  void FailChangesFrom(int n) { failFrom_ = n; }
+  // Every WriteFile writes the first half of its data, then fails with
+  // "No space left on device".
+  void HalfWriteFiles() { halfWrites_ = true; }
   void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
   int changes() const { return changes_; }
 
@@ -39,14 +46,16 @@ class FaultyFileSystem final : public FileSystem {
   Status CreateFolder(const std::string& path) override;
 
  private:
-  // Counts one changing operation; true when it must fail.
-  bool NextChangeFails();
+  // Counts one changing operation; its failure, or ok when it goes ahead.
+  Status NextChange();
   bool CurrentChangeCorrupts() const { return changes_ == corruptAt_; }
   static std::string Damaged(std::string data);
 
   std::unique_ptr<FileSystem> real_;
   int failAt_ = 0;
   int corruptAt_ = 0;
+  int failFrom_ = 0;
+  bool halfWrites_ = false;
   int changes_ = 0;
   std::set<std::string> unreadable_;
 };
