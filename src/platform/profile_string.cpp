@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/native_files.h"
+#include "platform/profile_text.h"
 
 namespace pitboard::platform {
 namespace {
@@ -17,9 +19,12 @@ namespace {
 // (binary data, a damaged file) is read in bounded memory. Every value that
 // the dictionary holds is far shorter; longer values are cut anyway.
 constexpr std::size_t kKeptLineLength = 64 * 1024;
-constexpr std::size_t kChunkSize = 64 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// The blanks that the system's service drops around names and values: the
+// C library's white space, and ^Z, the end mark of old DOS text files.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\x1A';
+}
 
 std::string_view TrimLeft(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -54,25 +59,24 @@ std::string_view Unquoted(std::string_view value) {
   return value;
 }
 
-// Hands out the lines of a stream one by one, without their LF, holding at
-// most kKeptLineLength bytes of each.
+// Hands out the lines of a profile file's text one by one, without their
+// line end (LF, CR or both), holding at most kKeptLineLength bytes of each.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : in_(in), chunk_(kChunkSize) {}
+  explicit LineReader(std::istream& in) : text_(in) {}
 
   bool Next(std::string& line) {
     line.clear();
     bool readAny = false;
     for (;;) {
-      if (pos_ == end_ && !Refill()) return readAny;
+      if (pos_ == piece_.size() && !Refill()) return readAny;
       readAny = true;
-      const char* begin = chunk_.data() + pos_;
-      const char* stop = chunk_.data() + end_;
-      const char* lineEnd = std::find(begin, stop, '\n');
+      const std::size_t lineEnd = piece_.find_first_of("\r\n", pos_);
+      const std::size_t stop = lineEnd == std::string::npos ? piece_.size() : lineEnd;
       const std::size_t room = kKeptLineLength - std::min(line.size(), kKeptLineLength);
-      line.append(begin, std::min(static_cast<std::size_t>(lineEnd - begin), room));
-      pos_ = static_cast<std::size_t>(lineEnd - chunk_.data());
-      if (lineEnd != stop) {
+      line.append(piece_, pos_, std::min(stop - pos_, room));
+      pos_ = stop;
+      if (lineEnd != std::string::npos) {
         ++pos_;
         return true;
       }
@@ -81,60 +85,65 @@ class LineReader {
 
  private:
   bool Refill() {
-    pos_ = end_ = 0;
-    if (!in_) return false;
-    in_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
-    end_ = static_cast<std::size_t>(in_.gcount());
-    return end_ > 0;
+    piece_.clear();
+    pos_ = 0;
+    while (piece_.empty())
+      if (!text_.Read(piece_)) return false;
+    return true;
   }
 
-  std::istream& in_;
-  std::vector<char> chunk_;
+  ProfileText text_;
+  std::string piece_;
   std::size_t pos_ = 0;
-  std::size_t end_ = 0;
 };
 
 // The value of key in the first section named section, or nothing when the
-// file, that section or the key in it is missing.
+// file, that section or the key in it is missing, or when the key's line has
+// no "=". Lines before the first section header form a section of no name.
 std::optional<std::string> FindValue(const std::string& path, std::string_view section,
                                      std::string_view key) {
   const std::string resolved = ResolveLetterCase(path);
   std::error_code error;
+  const std::filesystem::path native = NativePath(resolved);
   // Only a regular file is read: a device or a pipe could block or never end.
-  if (!std::filesystem::is_regular_file(resolved, error)) return std::nullopt;
-  std::ifstream in(resolved, std::ios::binary);
+  if (!std::filesystem::is_regular_file(native, error)) return std::nullopt;
+  std::ifstream in(native, std::ios::binary);
   if (!in) return std::nullopt;
 
   LineReader lines(in);
   std::string line;
-  bool inSection = false;
+  bool inSection = section.empty();
   while (lines.Next(line)) {
-    std::string_view text = TrimLeft(line);
+    const std::string_view text = Trim(line);
     if (text.empty()) continue;
     if (text.front() == '[') {
       const std::size_t close = text.rfind(']');
       if (close != std::string_view::npos) {
         // Only the first section of a name is searched, as the system does.
         if (inSection) return std::nullopt;
-        inSection = EqualIgnoringCase(text.substr(1, close - 1), section);
+        inSection = EqualIgnoringCase(Trim(UpToZero(text.substr(1, close - 1))), section);
         continue;
       }
       // A "[" without "]" opens no section; the line is read as any other.
     }
-    if (!inSection || text.front() == ';') continue;
-    text = TrimRight(text);
+    if (!inSection) continue;
+    // Comment lines are entries too, with a key that begins with ";".
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) continue;
-    if (EqualIgnoringCase(TrimRight(text.substr(0, equals)), key))
-      return std::string(Unquoted(TrimLeft(text.substr(equals + 1))));
+    const std::string_view name =
+        equals == std::string_view::npos ? text : TrimRight(text.substr(0, equals));
+    if (!EqualIgnoringCase(UpToZero(name), key)) continue;
+    // The first line of the key counts, even one without a value.
+    if (equals == std::string_view::npos) return std::nullopt;
+    return std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
   }
   return std::nullopt;
 }
 
-// The system drops trailing spaces of the default, keeping its first character.
+// The system drops trailing spaces of the default, keeping its first
+// character, and then its quotes as those of a value.
 std::string_view DefaultText(std::string_view defaultValue) {
   while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-  return defaultValue;
+  return Unquoted(defaultValue);
 }
 
 }  // namespace

@@ -71,6 +71,21 @@ inline std::vector<ProfileCase> ProfileCases() {
       {"value cut to size - 1", "[S]\nk=abcdef\n", "S", "k", "abc", "", 4},
       {"default cut to size - 1", std::nullopt, "S", "k", "abc", "abcdef", 4},
       {"size 1 leaves room for the zero only", "[S]\nk=abc\n", "S", "k", "", "", 1},
+      {"quoted default loses its quotes", std::nullopt, "S", "k", "d", "'d'"},
+      {"blanks inside the brackets dropped", "[ \tS ]\nk=v\n", "S", "k", "v"},
+      {"CR alone ends a line", "[S]\rk=v\r", "S", "k", "v"},
+      {"vertical tab, form feed and ^Z are blanks", "[S]\nk=\x0B\x0Cv\x1A\n", "S", "k", "v"},
+      {"no-break space is no blank", "[S]\nk=\xA0v\n", "S", "k", "\xA0v"},
+      {"comment line is a key of its own", "[S]\n;k=comment\n", "S", ";k", "comment"},
+      {"line without = hides a later entry", "[S]\nk\nk=v\n", "S", "k", "none", "none"},
+      {"entries before any section have no section name", "k=root\n[]\nk=v\n", "", "k", "root"},
+      {"UTF-8 byte order mark: text in code page 1252",
+       "\xEF\xBB\xBF[S]\nk=\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x8F\x81\xFF\n", "S", "k",
+       "\xE9\x80????"},
+      {"UTF-16LE byte order mark", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\xE9\0\xAC\x20", 18),
+       "S", "k", "\xE9\x80"},
+      {"UTF-16BE byte order mark", std::string("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0v", 16), "S", "k",
+       "v"},
   };
 }
 
