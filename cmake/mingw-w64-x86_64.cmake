@@ -25,8 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Lets ctest run the Windows test programs, and gtest_discover_tests list
-# their tests, through Wine where it is installed.
+# their tests, through Wine where it is installed. Wine stores file names in
+# the locale's character set, which must reach beyond ASCII for accented
+# names, whatever locale the tests ask for; its code page stays 1252.
 find_program(PITBOARD_WINE wine)
 if(PITBOARD_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PITBOARD_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR env LC_ALL=C.UTF-8 WINEDEBUG=-all ${PITBOARD_WINE})
 endif()
