@@ -8,6 +8,9 @@ namespace pitboard::platform {
 
 std::filesystem::path NativePath(const std::string& path) {
   if (path.empty()) return {};
+  // A drive alone ("C:", the game folder of a game in a drive's root) names
+  // the drive's root, which the library does not find without its backslash.
+  if (path.size() == 2 && path[1] == ':') return NativePath(path + '\\');
   const int length =
       MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');

@@ -66,5 +66,13 @@ TEST(LocalFileSystemOnWindows, AcceptsADoubledBackslash) {
   EXPECT_TRUE(files->IsFolder(JoinPath("C:\\", "windows")));
 }
 
+// A game in a drive's root has the folder "C:", and its files "C:\gp2.exe".
+TEST(LocalFileSystemOnWindows, TakesADriveAloneForItsRoot) {
+  const auto files = MakeLocalFileSystem();
+  EXPECT_TRUE(files->IsFolder("C:"));
+  EXPECT_TRUE(files->IsFolder(JoinPath("C:", "windows")));
+  EXPECT_FALSE(files->CreateFolder("C:").ok());
+}
+
 }  // namespace
 }  // namespace pitboard
