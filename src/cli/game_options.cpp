@@ -1,8 +1,7 @@
 #include "cli/game_options.h"
 
-#include <filesystem>
-
 #include "cli/command_error.h"
+#include "platform/paths.h"
 #include "platform/program_folder.h"
 
 namespace pitboard::cli {
@@ -11,7 +10,14 @@ std::string DictionaryPath(const CommandContext& context) {
   if (!context.arguments.Has(kOptDic)) return DictionaryPathIn(platform::ProgramFolder());
   const std::string path = context.arguments.Value(kOptDic);
   if (!context.files.IsFile(path)) Refuse(path + ": no such dictionary file");
-  return std::filesystem::absolute(path).string();
+  return AbsolutePath(path);
+}
+
+std::string AbsolutePath(const std::string& file) {
+  std::string absolute;
+  const Status status = platform::MakeAbsolute(file, absolute);
+  if (!status.ok()) Refuse(file + ": cannot be made absolute: " + status.error());
+  return absolute;
 }
 
 Edition EditionOption(const CommandContext& context) {

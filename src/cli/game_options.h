@@ -14,6 +14,11 @@ namespace pitboard::cli {
 // beside the program. A --dic that names no file is refused.
 std::string DictionaryPath(const CommandContext& context);
 
+// file with the current folder put before it when it is relative, and
+// nothing more (links and ".." stay as written); refused when the current
+// folder cannot be known.
+std::string AbsolutePath(const std::string& file);
+
 // The edition named by --edition; English when the option is absent.
 Edition EditionOption(const CommandContext& context);
 

@@ -1,28 +1,11 @@
-#include <filesystem>
-#include <system_error>
-
 #include "cli/command_context.h"
 #include "cli/command_error.h"
+#include "cli/game_options.h"
 #include "cli/track_list_reading.h"
 #include "files/track_list.h"
 #include "platform/program_folder.h"
 
 namespace pitboard::cli {
-namespace {
-
-// A relative path is put after the current folder, and nothing more: links
-// and ".." stay as the player wrote them, as paths do everywhere in the
-// game's files (the library's absolute() would resolve ".." on Windows).
-std::string AbsolutePath(const std::string& file) {
-  const std::filesystem::path path(file);
-  if (path.is_absolute()) return file;
-  std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  if (error) Refuse(file + ": cannot be made absolute: " + error.message());
-  return (current / path).string();
-}
-
-}  // namespace
 
 int RunList(CommandContext& context) {
   if (context.operands.size() != 1) UsageError("list needs exactly one track list");

@@ -1,11 +1,28 @@
 #include "platform/paths.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/native_files.h"
 
 namespace pitboard::platform {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + kDirSep + name;
+}
+
+Status MakeAbsolute(const std::string& path, std::string& absolute) {
+  const std::filesystem::path native = NativePath(path);
+  if (native.is_absolute()) {
+    absolute = path;
+    return Status::Ok();
+  }
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  if (error) return Status::Failure(error.message());
+  absolute = PathText(current / native);
+  return Status::Ok();
 }
 
 std::string InitialBrowseFolder() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace pitboard::platform {
 
 // The character that joins folder and file names on this system. Game paths
@@ -16,6 +18,11 @@ inline constexpr char kDirSep = '/';
 // folder + separator + name, literally: a folder that already ends in a
 // separator (a drive's root) gives a doubled one, which the system accepts.
 std::string JoinPath(const std::string& folder, const std::string& name);
+
+// A relative path with the current folder put before it, and nothing more:
+// links and ".." stay as written, as paths do everywhere in the game's
+// files. An absolute path comes back unchanged.
+Status MakeAbsolute(const std::string& path, std::string& absolute);
 
 // The folder that file dialogs open in when nothing better is known: the
 // system drive's root on Windows, the home folder elsewhere.

@@ -28,6 +28,17 @@ TEST(LocalFileSystem, PrefersTheExactNameToACaseVariant) {
   EXPECT_EQ(ResolveLetterCase(lower), lower);
 }
 
+// Where letter case tells names apart, the lookup spells each component as
+// it is on disk, and keeps what does not exist as asked for.
+TEST(LocalFileSystem, ResolvesEachComponentToItsSpellingOnDisk) {
+  TempFolder folder;
+  folder.Write("GP2/CIRCUITS/F1CT01.DAT", "track01");
+  EXPECT_EQ(ResolveLetterCase(folder.Join("gp2/circuits/f1ct01.dat")),
+            folder.Join("GP2/CIRCUITS/F1CT01.DAT"));
+  EXPECT_EQ(ResolveLetterCase(folder.Join("gp2/circuits/trackset/new.dat")),
+            folder.Join("GP2/CIRCUITS/trackset/new.dat"));
+}
+
 // A failure tells the system's reason, so that the player's message names it.
 TEST(LocalFileSystem, GivesTheSystemsReasonForAFailure) {
   TempFolder folder;

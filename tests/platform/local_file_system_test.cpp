@@ -45,7 +45,6 @@ class CdCopiedGame : public ::testing::Test {
 };
 
 TEST_F(CdCopiedGame, FindsEntriesWhateverTheirLetterCase) {
-  EXPECT_EQ(ResolveLetterCase(track_), diskTrack_);
   EXPECT_TRUE(files_->IsFile(track_));
   EXPECT_TRUE(files_->IsFile(Join(game_, "gp2.exe")));
   EXPECT_TRUE(files_->IsFolder(circuits_));
