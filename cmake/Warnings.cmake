@@ -6,6 +6,11 @@ if(MSVC)
 else()
   target_compile_options(pitboard_settings INTERFACE -Wall -Wextra
     $<$<BOOL:${PITBOARD_WERROR}>:-Werror>)
+  # GCC 12 reports false -Wrestrict overlaps inside std::string when it
+  # optimises (GCC bug 105329); later versions do not.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(pitboard_settings INTERFACE -Wno-restrict)
+  endif()
 endif()
 if(PITBOARD_SANITIZE)
   target_compile_options(pitboard_settings INTERFACE
