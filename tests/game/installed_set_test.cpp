@@ -6,6 +6,7 @@
 
 #include "game/game_folder.h"
 #include "platform/paths.h"
+#include "support/season_rows.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
@@ -47,22 +48,7 @@ class InstalledSetTest : public ::testing::Test {
 TEST_F(InstalledSetTest, ListsTheSixteenTrackFilesInOrder) {
   for (int k = 1; k <= kSlotCount; ++k) InstallGameCircuit(k, kSeasonLengths[k - 1]);
   const auto rows = Read();
-  const std::string expected[kSlotCount] = {"Interlagos, Brazil, 1994",
-                                            "TI Circuit Aida, Pacific, 1994",
-                                            "Imola, San Marino, 1994",
-                                            "Monte-Carlo, Monaco, 1994",
-                                            "Barcelona, Spain, 1994",
-                                            "Gilles Villeneuve, Canada, 1994",
-                                            "Magny Cours, France, 1994",
-                                            "Silverstone, Great Britain, 1994",
-                                            "Hockenheim, Germany, 1994",
-                                            "Hungaroring, Hungary, 1994",
-                                            "Spa-Francorchamps, Belgium, 1994",
-                                            "Monza, Italy, 1994",
-                                            "Estoril, Portugal, 1994",
-                                            "Jerez, Europe, 1994",
-                                            "Suzuka, Japan, 1994",
-                                            "Adelaide, Australia, 1994"};
+  const std::vector<std::string>& expected = testing::SeasonRows();
   for (int k = 0; k < kSlotCount; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(rows[k], expected[k]);
