@@ -1,7 +1,7 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
-#include "game/country_forms.h"
+#include "tracks/country_forms.h"
 
 namespace pitboard::cli {
 

@@ -1,6 +1,7 @@
 #include "cli/game_options.h"
 
 #include "cli/command_error.h"
+#include "game/patch_layout.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 
@@ -30,20 +31,15 @@ Edition EditionOption(const CommandContext& context) {
 }
 
 GameFolder OpenGame(const std::string& dir, const FileSystem& files) {
-  GameFolder game;
-  game.GameDir = dir;
-  game.GameExePath = GameExePathIn(dir);
   if (!files.IsFolder(dir)) Refuse(dir + ": no such folder");
-  if (!files.IsFile(game.GameExePath))
-    Refuse(game.GameExePath + ": no such file, so this is no GP2 folder");
-  const auto size = files.FileLength(game.GameExePath);
-  if (!size) Refuse(game.GameExePath + ": its size cannot be read");
-  const auto edition = EditionFromExeSize(*size);
-  if (!edition)
-    Refuse(game.GameExePath + ": its size, " + std::to_string(*size) +
+  const OpenedGameFolder opened = OpenGameFolder(dir, Edition::English, files);
+  const std::string& exe = opened.game.GameExePath;
+  if (!opened.exeFound) Refuse(exe + ": no such file, so this is no GP2 folder");
+  if (!opened.exeSize) Refuse(exe + ": its size cannot be read");
+  if (!opened.editionKnown)
+    Refuse(exe + ": its size, " + std::to_string(*opened.exeSize) +
            " bytes, is that of no known edition of GP2");
-  game.GameEdition = *edition;
-  return game;
+  return opened.game;
 }
 
 }  // namespace pitboard::cli

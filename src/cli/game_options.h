@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cli/command_context.h"
-#include "game/edition.h"
 #include "game/game_folder.h"
 #include "tracks/dictionary.h"
+#include "tracks/edition.h"
 
 namespace pitboard::cli {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/edition.h"
 #include "game/game_folder.h"
+#include "game/patch_layout.h"
 #include "platform/paths.h"
 
 namespace pitboard {

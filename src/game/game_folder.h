@@ -1,17 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "game/edition.h"
 #include "platform/file_system.h"
-#include "platform/user_prompts.h"
+#include "tracks/edition.h"
 
 namespace pitboard {
-
-// Where the game folder is remembered.
-inline constexpr const char* kSettingsApplication = "Pitboard";
-inline constexpr const char* kSettingsSection = "Settings";
-inline constexpr const char* kSettingsGameDirKey = "GPDir";
 
 // The game that Pitboard works on.
 struct GameFolder {
@@ -20,13 +16,23 @@ struct GameFolder {
   Edition GameEdition = Edition::English;
 };
 
-// The services that finding the game needs from the window.
-struct GameFolderServices {
-  FileSystem& files;
-  SettingsStore& settings;
-  MessageBoxService& messages;
-  FileDialogService& dialogs;
+// What opening a game folder found of its gp2.exe.
+struct OpenedGameFolder {
+  // The folder, its gp2.exe path and the edition: the one of the size of
+  // gp2.exe when it is one of the five, else the edition given.
+  GameFolder game;
+  // gp2.exe is there as a file.
+  bool exeFound = false;
+  // Nothing when there is no gp2.exe or its size cannot be read.
+  std::optional<std::uint64_t> exeSize;
+  // The size of gp2.exe is that of one of the five editions.
+  bool editionKnown = false;
 };
+
+// Opens the game in GameDir: the one place where the edition is taken from
+// the size of gp2.exe. previous is kept when the size names no edition.
+OpenedGameFolder OpenGameFolder(const std::string& GameDir, Edition previous,
+                                const FileSystem& files);
 
 // Adds the separator to strPathName unless, with trailing blanks removed,
 // it already ends in one; an empty text becomes the separator alone.
@@ -43,27 +49,13 @@ std::string F1CT(const std::string& GameDir, int Index);
 // GameDir + separator + "gp2.exe".
 std::string GameExePathIn(const std::string& GameDir);
 
+// GameDir + separator + "circuits", and its "trackset" folder.
+std::string CircuitsDirIn(const std::string& GameDir);
+std::string TracksetDirIn(const std::string& GameDir);
+
 // The folder of a chosen gp2.exe: the name without its last 8 characters
 // (separator + "gp2.exe") when it is longer than 8 characters, otherwise
 // currentDir unchanged (a cancelled dialog gives an empty name).
 std::string FolderOfChosenExe(const std::string& chosen, const std::string& currentDir);
-
-// The dialog settings of the start-up search and of "&GP2 Location".
-FileDialogSettings StartupExeDialog();
-FileDialogSettings GameLocationDialog();
-
-// Reads the stored game folder and, until it holds gp2.exe, says that GP2
-// was not found and asks for it with dialog; returns the folder found.
-std::string ScanGP2(GameFolderServices& services, const FileDialogSettings& dialog);
-
-// Finds the game, detects its edition (kept as it was when the size matches
-// no edition) and creates the circuits and trackset folders when missing,
-// with their messages. game holds the result.
-void StartPitboard(GameFolder& game, GameFolderServices& services,
-                   const FileDialogSettings& dialog = StartupExeDialog());
-
-// The "&GP2 Location" command: asks for gp2.exe, stores its folder, then
-// runs StartPitboard again with the dialog of this command.
-void ChooseGameLocation(GameFolder& game, GameFolderServices& services);
 
 }  // namespace pitboard

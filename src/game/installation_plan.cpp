@@ -49,15 +49,15 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
 
   // gp2.exe is never created, and only an executable of a known size has
   // known places; its size now decides the edition.
-  if (!files.IsFile(plan.exePath)) return refuse(ExeMissingMessage(plan.exePath));
-  const std::optional<std::uint64_t> exeSize = files.FileLength(plan.exePath);
-  if (!exeSize) return refuse(ExeUnreadableMessage(plan.exePath, "its size cannot be read"));
-  const std::optional<Edition> edition = EditionFromExeSize(*exeSize);
-  if (!edition) return refuse(ExeSizeUnknownMessage(plan.exePath, *exeSize));
-  plan.result.edition = *edition;
-  plan.offsets = PatchOffsetsOf(*edition);
+  const OpenedGameFolder opened = OpenGameFolder(game.GameDir, game.GameEdition, files);
+  if (!opened.exeFound) return refuse(ExeMissingMessage(plan.exePath));
+  if (!opened.exeSize) return refuse(ExeUnreadableMessage(plan.exePath, "its size cannot be read"));
+  if (!opened.editionKnown) return refuse(ExeSizeUnknownMessage(plan.exePath, *opened.exeSize));
+  const Edition edition = opened.game.GameEdition;
+  plan.result.edition = edition;
+  plan.offsets = PatchOffsetsOf(edition);
   Language naming = language;
-  naming.edition = *edition;
+  naming.edition = edition;
 
   const std::array<std::string, kSlotCount> paths = CompletedSet(newSet, game.GameDir);
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/country_forms.h"
+#include "tracks/country_forms.h"
 
 namespace pitboard {
 namespace {
@@ -13,6 +13,8 @@ constexpr std::int64_t kNameTableBase = 5686683;
 
 struct EditionLayout {
   Edition edition;
+  // The exact size of this edition's gp2.exe, by which it is recognised.
+  std::uint64_t exeSize;
   std::int64_t lapDelta;
   std::int64_t nameDelta;
   // Zero bytes between the last country group and the adjective group.
@@ -20,9 +22,9 @@ struct EditionLayout {
 };
 
 constexpr EditionLayout kLayouts[] = {
-    {Edition::English, -48, -4238, 16}, {Edition::French, 0, 0, 59},
-    {Edition::Dutch, 0, -1897, 16},     {Edition::Italian, 4, -692, 16},
-    {Edition::Spanish, 36, 654, 48},
+    {Edition::English, 5702937, -48, -4238, 16}, {Edition::French, 5707369, 0, 0, 59},
+    {Edition::Dutch, 5705385, 0, -1897, 16},     {Edition::Italian, 5706553, 4, -692, 16},
+    {Edition::Spanish, 5707881, 36, 654, 48},
 };
 
 const EditionLayout* LayoutOf(Edition edition) {
@@ -56,6 +58,17 @@ class RegionWriter {
 };
 
 }  // namespace
+
+std::optional<Edition> EditionFromExeSize(std::uint64_t size) {
+  for (const auto& layout : kLayouts)
+    if (layout.exeSize == size) return layout.edition;
+  return std::nullopt;
+}
+
+std::uint64_t ExeSizeOf(Edition edition) {
+  const EditionLayout* layout = LayoutOf(edition);
+  return layout != nullptr ? layout->exeSize : 0;
+}
 
 PatchOffsets PatchOffsetsOf(Edition edition) {
   const EditionLayout* layout = LayoutOf(edition);

@@ -7,15 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include "game/edition.h"
 #include "game/installed_set.h"
 #include "tracks/dictionary.h"
+#include "tracks/edition.h"
 
 namespace pitboard {
 
 inline constexpr std::size_t kNameTableSize = 2992;
 inline constexpr std::size_t kLapTableSize = kSlotCount;
 inline constexpr std::size_t kMaxInstalledTextLength = 22;
+
+// The edition whose gp2.exe has exactly this size, if any: the patch
+// layout is known for these five sizes alone.
+std::optional<Edition> EditionFromExeSize(std::uint64_t size);
+
+// The exact size of gp2.exe of one of the five editions; 0 for others.
+std::uint64_t ExeSizeOf(Edition edition);
 
 // Where the lap table and the name region lie in gp2.exe of an edition.
 struct PatchOffsets {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/edition.h"
+#include "tracks/edition.h"
 #include "tracks/track_info.h"
 
 namespace pitboard {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "game/country_forms.h"
+#include "tracks/country_forms.h"
 
 namespace pitboard {
 namespace {

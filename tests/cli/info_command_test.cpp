@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli_runner.h"
-#include "game/edition.h"
+#include "game/patch_layout.h"
 
 namespace pitboard::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "game/edition.h"
+#include "game/patch_layout.h"
 #include "support/faulty_file_system.h"
 
 namespace pitboard::testing {

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "game/edition.h"
 #include "game/game_folder.h"
+#include "game/patch_layout.h"
 #include "platform/paths.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"

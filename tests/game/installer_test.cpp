@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/edition.h"
 #include "game/patch_layout.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/edition.h"
 #include "support/temp_folder.h"
+#include "tracks/edition.h"
 
 namespace pitboard {
 namespace {

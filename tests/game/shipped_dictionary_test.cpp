@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/country_forms.h"
 #include "support/temp_folder.h"
+#include "tracks/country_forms.h"
 #include "tracks/dictionary.h"
 
 namespace pitboard {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/user_prompts.h"
+#include "app/user_prompts.h"
 
 namespace pitboard::testing {
 
@@ -21,21 +21,21 @@ class FakeMessageBox final : public MessageBoxService {
  public:
   struct Shown {
     std::string text;
-    int style = 0;
+    MessageStyle style = MessageStyle::kOk;
     std::string title;
   };
 
-  int Show(const std::string& text, int style, const std::string& title) override {
+  Answer Show(const std::string& text, MessageStyle style, const std::string& title) override {
     shown.push_back({text, style, title});
     if (onShow) onShow(shown.back());
     if (answers.empty()) return defaultAnswer;
-    const int answer = answers.front();
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
 
-  std::deque<int> answers;
-  int defaultAnswer = kAnswerOk;
+  std::deque<Answer> answers;
+  Answer defaultAnswer = Answer::kOk;
   std::function<void(const Shown&)> onShow;
   std::vector<Shown> shown;
 };

@@ -19,12 +19,6 @@ enum class Edition : std::int16_t {
 inline constexpr Edition kAllEditions[] = {Edition::English, Edition::French, Edition::Dutch,
                                            Edition::Italian, Edition::Spanish};
 
-// The edition whose gp2.exe has exactly this size, if any.
-std::optional<Edition> EditionFromExeSize(std::uint64_t size);
-
-// The exact size of gp2.exe of one of the five editions.
-std::uint64_t ExeSizeOf(Edition edition);
-
 // "English", "French", "Dutch", "Italian", "Spanish"; empty for others.
 std::string EditionName(Edition edition);
 

@@ -1,4 +1,4 @@
-#include "game/country_forms.h"
+#include "tracks/country_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -4,28 +4,49 @@
 
 namespace pitboard {
 
-// Message box styles, as numbers the way the system knows them.
-enum MessageStyle : int {
-  kMessageOk = 0,
-  kMessageYesNoQuestion = 36,
-  kMessageExclamation = 48,
-  kMessageInformation = 64,
+// Message box styles, with the numbers the system gives them.
+enum class MessageStyle : int {
+  kOk = 0,              // OK button, no icon
+  kYesNoQuestion = 36,  // Yes and No buttons, question icon
+  kExclamation = 48,    // OK button, exclamation icon
+  kInformation = 64,    // OK button, information icon
 };
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-inline constexpr int kAnswerOk = 1;
+
+// The answers of a message box, with the system's numbers.
+enum class Answer : int {
+  kOk = 1,
+  kYes = 6,
+  kNo = 7,
+};
+
+// Flags of the open and save dialog, with the system's numbers; they
+// combine with |.
+enum class DialogFlags : int {
+  kNone = 0,
+  kOverwritePrompt = 2,  // ask before replacing an existing file
+  kHideReadOnly = 4,     // no read-only check box
+};
+
+constexpr DialogFlags operator|(DialogFlags a, DialogFlags b) {
+  return static_cast<DialogFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr bool HasFlag(DialogFlags flags, DialogFlags flag) {
+  return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
+
 inline constexpr const char* kApplicationTitle = "Pitboard";
 
-// A modal message box; returns the answer (kAnswerYes for Yes).
+// A modal message box; returns the player's answer.
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
-  virtual int Show(const std::string& text, int style, const std::string& title) = 0;
+  virtual Answer Show(const std::string& text, MessageStyle style, const std::string& title) = 0;
 };
 
 // Settings of the open and save dialog.
 struct FileDialogSettings {
-  int flags = 0;       // 2 asks before overwriting, 4 hides the read-only box
+  DialogFlags flags = DialogFlags::kNone;
   std::string title;   // empty: the dialog's default title
   std::string filter;  // "Text|pattern;pattern|Text|pattern"
   std::string initialFolder;
