@@ -7,8 +7,8 @@ namespace pitboard::cli {
 
 void PrintInstalledRows(const GameFolder& game, const Language& language, TrackInfo& info,
                         CommandContext& context) {
-  for (const std::string& row : ReadActualSet(game.GameDir, info, language, context.files))
-    context.out << Cp1252ToUtf8(row) << '\n';
+  for (const CircuitRow& row : ReadActualSet(game.GameDir, info, language, context.files))
+    context.out << Cp1252ToUtf8(row.text) << '\n';
 }
 
 }  // namespace pitboard::cli

@@ -17,7 +17,7 @@ std::vector<std::string> ReadTrackListPaths(const std::string& path, const Langu
     case OpenOutcome::Loaded:
       break;
   }
-  return std::move(opened.paths);
+  return PathsOf(opened.rows);
 }
 
 }  // namespace pitboard::cli

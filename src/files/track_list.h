@@ -8,6 +8,7 @@
 
 #include "platform/file_system.h"
 #include "platform/status.h"
+#include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
 #include "tracks/track_info.h"
 
@@ -51,14 +52,13 @@ enum class OpenOutcome {
 
 struct OpenedTrackList {
   OpenOutcome outcome = OpenOutcome::NotATrackList;
-  Status status;  // the message for CannotOpen and Invalid
-  std::vector<std::string> paths;
-  std::vector<std::string> rows;  // the list item text of each path
+  Status status;                 // the message for CannotOpen and Invalid
+  std::vector<CircuitRow> rows;  // one for each path of the list, in its order
 };
 
 // Reads the track list at TrackListPath: its paths and, reading each circuit
-// into info, their row texts. A circuit file that no longer exists keeps its
-// path; its row reads "Missing File, , ".
+// into info, their rows. A circuit file that cannot be read keeps its path;
+// its row reads "Missing File, , ".
 OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
                              const Language& language, const FileSystem& files);
 

@@ -43,13 +43,15 @@ OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
   }
 
   opened.outcome = OpenOutcome::Loaded;
-  opened.paths = std::move(*paths);
-  for (const std::string& path : opened.paths) {
+  opened.rows.reserve(paths->size());
+  for (std::string& path : *paths) {
+    CircuitRow& row = opened.rows.emplace_back();
+    row.path = std::move(path);
     // The path is only ever read as a circuit file.
-    if (TrackRead(path, info, language, files) == TrackFileKind::Unreadable)
-      opened.rows.push_back(MissingFileRow());
-    else
-      opened.rows.push_back(ListItemText(info));
+    row.kind = TrackRead(row.path, info, language, files);
+    row.missing = row.kind == TrackFileKind::Unreadable;
+    row.info = info;
+    row.text = row.missing ? MissingFileRow() : ListItemText(info);
   }
   return opened;
 }

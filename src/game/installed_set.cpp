@@ -5,20 +5,22 @@
 
 namespace pitboard {
 
-std::array<std::string, kSlotCount> ReadActualSet(const std::string& GameDir, TrackInfo& info,
-                                                  const Language& language,
-                                                  const FileSystem& files) {
-  std::array<std::string, kSlotCount> rows;
+std::vector<CircuitRow> ReadActualSet(const std::string& GameDir, TrackInfo& info,
+                                      const Language& language, const FileSystem& files) {
+  std::vector<CircuitRow> rows(kSlotCount);
   for (int k = 1; k <= kSlotCount; ++k) {
-    const std::string path = F1CT(GameDir, k);
-    if (files.IsFile(path)) {
-      TrackRead(path, info, language, files);
-    } else {
+    CircuitRow& row = rows[static_cast<std::size_t>(k - 1)];
+    row.path = F1CT(GameDir, k);
+    row.missing = !files.IsFile(row.path);
+    if (row.missing) {
       // A missing track file is no error: only its name says so, and the
       // other fields keep the previous circuit's values.
       info.Name = kMissingFile;
+    } else {
+      row.kind = TrackRead(row.path, info, language, files);
     }
-    rows[static_cast<std::size_t>(k - 1)] = ListItemText(info);
+    row.info = info;
+    row.text = ListItemText(info);
   }
   return rows;
 }

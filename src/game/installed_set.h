@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
+#include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
 #include "tracks/track_info.h"
 
@@ -11,11 +12,11 @@ namespace pitboard {
 
 inline constexpr int kSlotCount = 16;
 
-// The rows of the installed set list: for each of the 16 track files, the
-// list item text after reading it into info; a missing file sets Name to
-// "Missing File" and keeps the other fields of the reading before.
-std::array<std::string, kSlotCount> ReadActualSet(const std::string& GameDir, TrackInfo& info,
-                                                  const Language& language,
-                                                  const FileSystem& files);
+// The rows of the installed set list: for each of the 16 track files in
+// order, what reading it into info found and the list item text after it; a
+// missing file sets Name to "Missing File" and keeps the other fields of the
+// reading before.
+std::vector<CircuitRow> ReadActualSet(const std::string& GameDir, TrackInfo& info,
+                                      const Language& language, const FileSystem& files);
 
 }  // namespace pitboard

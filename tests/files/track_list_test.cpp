@@ -108,9 +108,10 @@ TEST_F(TrackListTest, SavedSetOpensWithItsPathsAndRowsInOrder) {
   const OpenedTrackList opened = Open(list);
   ASSERT_EQ(opened.outcome, OpenOutcome::Loaded);
   EXPECT_TRUE(opened.status.ok());
-  EXPECT_EQ(opened.paths, paths);
-  EXPECT_EQ(opened.rows, (std::vector<std::string>{"Monza, Italy, 1994", "S\xe9zanne, France, 1995",
-                                                   "Suzuka, Japan, 1996"}));
+  EXPECT_EQ(PathsOf(opened.rows), paths);
+  EXPECT_EQ(TextsOf(opened.rows),
+            (std::vector<std::string>{"Monza, Italy, 1994", "S\xe9zanne, France, 1995",
+                                      "Suzuka, Japan, 1996"}));
   EXPECT_EQ(info.Name, "Suzuka");  // the last entry read
   EXPECT_EQ(NamesIn(temp.path()), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "season.trk"}));
 }
@@ -222,7 +223,7 @@ TEST_F(TrackListTest, DamagedListLoadsNothingAndSaysItIsNotATrackList) {
     const OpenedTrackList opened = Open(list);
     EXPECT_EQ(opened.outcome, OpenOutcome::Invalid);
     EXPECT_EQ(opened.status.error(), "The file '" + list + "' is not a valid track list !");
-    EXPECT_TRUE(opened.paths.empty());
+    EXPECT_TRUE(opened.rows.empty());
     EXPECT_TRUE(opened.rows.empty());
     EXPECT_EQ(info, before);
   }
@@ -238,7 +239,7 @@ TEST_F(TrackListTest, CountOfZeroOrLessGivesAnEmptyLoadedList) {
     SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(bytes[1])));
     const OpenedTrackList opened = Open(temp.Write("empty.trk", bytes));
     EXPECT_EQ(opened.outcome, OpenOutcome::Loaded);
-    EXPECT_TRUE(opened.paths.empty());
+    EXPECT_TRUE(opened.rows.empty());
     EXPECT_TRUE(opened.rows.empty());
   }
 }
@@ -248,14 +249,14 @@ TEST_F(TrackListTest, BytesAfterTheLastEntryAreIgnored) {
   const OpenedTrackList opened =
       Open(temp.Write("season.trk", EncodeTrackList({circuit}) + "trailing"));
   EXPECT_EQ(opened.outcome, OpenOutcome::Loaded);
-  EXPECT_EQ(opened.paths, std::vector<std::string>{circuit});
+  EXPECT_EQ(PathsOf(opened.rows), std::vector<std::string>{circuit});
 }
 
 TEST_F(TrackListTest, ListNamedInCapitalsOpens) {
   const std::string circuit = Circuit("a.dat", "Monza", "Italy", "1994");
   const OpenedTrackList opened = Open(temp.Write("SEASON.TRK", EncodeTrackList({circuit})));
   EXPECT_EQ(opened.outcome, OpenOutcome::Loaded);
-  EXPECT_EQ(opened.rows, std::vector<std::string>{"Monza, Italy, 1994"});
+  EXPECT_EQ(TextsOf(opened.rows), std::vector<std::string>{"Monza, Italy, 1994"});
 }
 
 TEST_F(TrackListTest, OtherNamesAndMissingFilesReadNothing) {
@@ -276,7 +277,7 @@ TEST_F(TrackListTest, OtherNamesAndMissingFilesReadNothing) {
     SCOPED_TRACE(c.path);
     const OpenedTrackList opened = Open(c.path);
     EXPECT_EQ(opened.outcome, c.outcome);
-    EXPECT_TRUE(opened.paths.empty());
+    EXPECT_TRUE(opened.rows.empty());
     EXPECT_TRUE(opened.rows.empty());
     EXPECT_EQ(info, TrackInfo{});
     if (c.outcome == OpenOutcome::CannotOpen) {
@@ -292,9 +293,10 @@ TEST_F(TrackListTest, MissingCircuitKeepsItsSlotAndShowsMissingFile) {
   const std::vector<std::string> paths = {monza, gone, monza, gone};
   const OpenedTrackList opened = Open(temp.Write("season.trk", EncodeTrackList(paths)));
   ASSERT_EQ(opened.outcome, OpenOutcome::Loaded);
-  EXPECT_EQ(opened.paths, paths);
-  EXPECT_EQ(opened.rows, (std::vector<std::string>{"Monza, Italy, 1994", "Missing File, , ",
-                                                   "Monza, Italy, 1994", "Missing File, , "}));
+  EXPECT_EQ(PathsOf(opened.rows), paths);
+  EXPECT_EQ(TextsOf(opened.rows),
+            (std::vector<std::string>{"Monza, Italy, 1994", "Missing File, , ",
+                                      "Monza, Italy, 1994", "Missing File, , "}));
   // The missing circuit leaves the reading of the one before it in place.
   EXPECT_EQ(info.Name, "Monza");
   EXPECT_EQ(info.Country, "Italy");

@@ -35,8 +35,8 @@ class InstalledSetTest : public ::testing::Test {
     ASSERT_TRUE(files_->WriteFile(F1CT(temp_.path(), k), bytes).ok());
   }
 
-  std::array<std::string, kSlotCount> Read() {
-    return ReadActualSet(temp_.path(), info_, language_, *files_);
+  std::vector<std::string> Read() {
+    return TextsOf(ReadActualSet(temp_.path(), info_, language_, *files_));
   }
 
   TempFolder temp_;
@@ -75,6 +75,26 @@ TEST_F(InstalledSetTest, MissingFilesBeforeAnyReadingLeaveTheOtherTextsEmpty) {
   EXPECT_EQ(rows[2], "Monza, Italy, 1994");
   for (int k = 3; k < kSlotCount; ++k) EXPECT_EQ(rows[k], "Missing File, Italy, 1994") << k;
   EXPECT_EQ(info_.Laps, "53");
+}
+
+TEST_F(InstalledSetTest, EachRowRecordsItsFileItsKindAndTheReadingAfterIt) {
+  InstallGameCircuit(1, kMonza);
+  ASSERT_TRUE(files_->WriteFile(F1CT(temp_.path(), 3), "neither kind").ok());
+  const std::vector<CircuitRow> rows = ReadActualSet(temp_.path(), info_, language_, *files_);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSlotCount));
+  for (int k = 0; k < kSlotCount; ++k) EXPECT_EQ(rows[k].path, F1CT(temp_.path(), k + 1)) << k;
+
+  EXPECT_FALSE(rows[0].missing);
+  EXPECT_EQ(rows[0].kind, TrackFileKind::GameCircuit);
+  EXPECT_EQ(rows[0].info.Laps, "53");
+  EXPECT_TRUE(rows[1].missing);
+  EXPECT_EQ(rows[1].info.Name, kMissingFile);
+  EXPECT_EQ(rows[1].info.Country, "Italy");  // carried from the row before
+  // A file of neither kind changes nothing, so it carries the row before.
+  EXPECT_FALSE(rows[2].missing);
+  EXPECT_EQ(rows[2].kind, TrackFileKind::Unknown);
+  EXPECT_EQ(rows[2].info, rows[1].info);
+  EXPECT_EQ(rows[2].text, rows[1].text);
 }
 
 }  // namespace
