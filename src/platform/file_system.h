@@ -24,6 +24,11 @@ class FileSystem {
   // A folder exists at path.
   virtual bool IsFolder(const std::string& path) const = 0;
 
+  // The entry at path is kept out of the player's folder listings: a hidden
+  // or system file on Windows, a name that begins with a dot elsewhere.
+  // False when there is no such entry.
+  virtual bool IsHidden(const std::string& path) const = 0;
+
   // The name of the first entry matching pattern (a folder, a separator and
   // a name with the wildcards * and ?; "*.*" matches every entry, "." and
   // ".." included), or empty when nothing matches or the search fails.

@@ -75,6 +75,10 @@ class LocalFileSystem final : public FileSystem {
     return !path.empty() && fs::is_directory(Native(path), error);
   }
 
+  bool IsHidden(const std::string& path) const override {
+    return !path.empty() && platform::IsHiddenEntry(Native(path));
+  }
+
   std::string FindFirst(const std::string& pattern) const override {
     const std::size_t cut = pattern.find_last_of(platform::kDirSep);
     const std::string folder = cut == std::string::npos ? "." : pattern.substr(0, cut + 1);

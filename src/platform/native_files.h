@@ -14,6 +14,10 @@ namespace pitboard::platform {
 std::filesystem::path NativePath(const std::string& path);
 std::string PathText(const std::filesystem::path& path);
 
+// The entry at path is hidden from folder listings the way this system
+// hides entries; false when it does not exist.
+bool IsHiddenEntry(const std::filesystem::path& path);
+
 // Copies a file over another, replacing it; the error of the system when
 // that fails. The Windows compiler's library takes any two files of one
 // drive for the same file and refuses to replace any.

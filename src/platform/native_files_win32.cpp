@@ -31,6 +31,12 @@ std::string PathText(const std::filesystem::path& path) {
   return text;
 }
 
+bool IsHiddenEntry(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  return (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+
 std::error_code CopyFileReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
   if (CopyFileW(from.c_str(), to.c_str(), FALSE)) return {};

@@ -39,6 +39,19 @@ TEST(LocalFileSystem, ResolvesEachComponentToItsSpellingOnDisk) {
             folder.Join("GP2/CIRCUITS/trackset/new.dat"));
 }
 
+// A name beginning with a dot is what this system hides; only the entry's
+// own name counts, not the folders above it.
+TEST(LocalFileSystem, TakesANameBeginningWithADotForHidden) {
+  TempFolder folder;
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  EXPECT_TRUE(files->IsHidden(folder.Write(".season.trk", "list")));
+  EXPECT_TRUE(files->IsHidden(folder.Join(".SEASON.TRK")));  // found in any letter case
+  EXPECT_FALSE(files->IsHidden(folder.Write("season.trk", "list")));
+  EXPECT_FALSE(files->IsHidden(folder.Write(".lists/season.trk", "list")));
+  EXPECT_FALSE(files->IsHidden(folder.Join(".missing.trk")));
+  EXPECT_FALSE(files->IsHidden(folder.Join(".")));
+}
+
 // A failure tells the system's reason, so that the player's message names it.
 TEST(LocalFileSystem, GivesTheSystemsReasonForAFailure) {
   TempFolder folder;

@@ -1,4 +1,7 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -64,6 +67,24 @@ TEST(LocalFileSystemOnWindows, AcceptsADoubledBackslash) {
   EXPECT_TRUE(files->IsFile(JoinPath(folder.path() + "\\", "f1ct01.dat")));
   EXPECT_EQ(files->FindFirst(JoinPath(folder.path() + "\\", "*.dat")), "f1ct01.dat");
   EXPECT_TRUE(files->IsFolder(JoinPath("C:\\", "windows")));
+}
+
+// Hidden and system files are the ones Windows keeps out of its listings.
+TEST(LocalFileSystemOnWindows, TakesHiddenAndSystemFilesForHidden) {
+  TempFolder folder;
+  const auto files = MakeLocalFileSystem();
+  const std::string plain = folder.Write("plain.trk", "list");
+  const std::string hidden = folder.Write("hidden.trk", "list");
+  const std::string system = folder.Write("system.trk", "list");
+  ASSERT_TRUE(SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(SetFileAttributesA(system.c_str(), FILE_ATTRIBUTE_SYSTEM));
+  EXPECT_FALSE(files->IsHidden(plain));
+  EXPECT_TRUE(files->IsHidden(hidden));
+  EXPECT_TRUE(files->IsHidden(system));
+  EXPECT_FALSE(files->IsHidden(folder.Join("missing.trk")));
+  // The folder can be removed with the test's files.
+  SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesA(system.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A game in a drive's root has the folder "C:", and its files "C:\gp2.exe".

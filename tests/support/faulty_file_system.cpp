@@ -23,6 +23,7 @@ std::string FaultyFileSystem::Damaged(std::string data) {
 
 bool FaultyFileSystem::IsFile(const std::string& path) const { return real_->IsFile(path); }
 bool FaultyFileSystem::IsFolder(const std::string& path) const { return real_->IsFolder(path); }
+bool FaultyFileSystem::IsHidden(const std::string& path) const { return real_->IsHidden(path); }
 std::string FaultyFileSystem::FindFirst(const std::string& pattern) const {
   return real_->FindFirst(pattern);
 }

@@ -32,6 +32,7 @@ class FaultyFileSystem final : public FileSystem {
 
   bool IsFile(const std::string& path) const override;
   bool IsFolder(const std::string& path) const override;
+  bool IsHidden(const std::string& path) const override;
   std::string FindFirst(const std::string& pattern) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,

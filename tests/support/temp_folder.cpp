@@ -1,9 +1,16 @@
 #include "support/temp_folder.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have defined it already
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -52,10 +59,24 @@ std::string TempFolder::Write(const std::string& relative, const std::string& by
   return path;
 }
 
+void HideFile(const std::string& path) {
+#ifdef _WIN32
+  if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN))
+    throw std::runtime_error("cannot hide " + path);
+#else
+  if (fs::path(path).filename().string().rfind('.', 0) != 0)
+    throw std::runtime_error("only a name beginning with a dot is hidden: " + path);
+#endif
+}
+
+// Reads in one go, as gp2.exe is several megabytes.
 std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return "<missing>";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 }  // namespace pitboard::testing

@@ -24,6 +24,11 @@ class TempFolder {
   std::string path_;
 };
 
+// Hides the file at path from folder listings as this system does: with the
+// hidden attribute on Windows; elsewhere only a name beginning with a dot is
+// hidden, which the path must already have.
+void HideFile(const std::string& path);
+
 // The whole content of a file, or "<missing>" when there is none.
 std::string ReadFileBytes(const std::string& path);
 

@@ -74,6 +74,7 @@ class MockFileSystem : public FileSystem {
  public:
   MOCK_METHOD(bool, IsFile, (const std::string&), (const, override));
   MOCK_METHOD(bool, IsFolder, (const std::string&), (const, override));
+  MOCK_METHOD(bool, IsHidden, (const std::string&), (const, override));
   MOCK_METHOD(std::string, FindFirst, (const std::string&), (const, override));
   MOCK_METHOD(std::optional<std::uint64_t>, FileLength, (const std::string&), (const, override));
   MOCK_METHOD(Status, ReadBytes, (const std::string&, std::uint64_t, std::uint64_t, std::string&),
