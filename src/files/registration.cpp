@@ -5,15 +5,18 @@
 
 namespace pitboard {
 
-void RegisterLink(FileSystem& files, ProgramStarter& starter) {
-  const std::string programFolder = platform::ProgramFolder();
+void RegisterLinkIn(const std::string& programFolder, const std::string& dataFolder,
+                    FileSystem& files, ProgramStarter& starter) {
   if (programFolder.empty()) return;
   if constexpr (platform::kHasRegistryEditor) {
     RegisterWithRegistryEditor(programFolder, files, starter);
   } else {
-    RegisterWithDesktop(platform::UserDataFolder(), platform::JoinPath(programFolder, "pitboard"),
-                        files, starter);
+    RegisterWithDesktop(dataFolder, platform::JoinPath(programFolder, "pitboard"), files, starter);
   }
+}
+
+void RegisterLink(FileSystem& files, ProgramStarter& starter) {
+  RegisterLinkIn(platform::ProgramFolder(), platform::UserDataFolder(), files, starter);
 }
 
 }  // namespace pitboard

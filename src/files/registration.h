@@ -30,7 +30,14 @@ std::string DesktopEntry(const std::string& programPath);
 void RegisterWithDesktop(const std::string& dataFolder, const std::string& programPath,
                          FileSystem& files, ProgramStarter& starter);
 
-// Associates the file types with Pitboard the way this system does it, once.
+// Associates the file types with Pitboard, the program in programFolder, the
+// way this system does it, once: through a registry script in programFolder
+// where there is a registry editor, else through the desktop data in
+// dataFolder. Nothing happens for an empty programFolder.
+void RegisterLinkIn(const std::string& programFolder, const std::string& dataFolder,
+                    FileSystem& files, ProgramStarter& starter);
+
+// RegisterLinkIn for the running program and the user's own data folder.
 void RegisterLink(FileSystem& files, ProgramStarter& starter);
 
 }  // namespace pitboard

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/recording_program_starter.h"
 #include "files/registration.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
+#include "support/recording_program_starter.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {

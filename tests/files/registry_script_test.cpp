@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "files/recording_program_starter.h"
 #include "files/registration.h"
 #include "platform/paths.h"
 #include "support/faulty_file_system.h"
+#include "support/recording_program_starter.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
