@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/patch_layout.h"
 #include "support/faulty_file_system.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
 #include "tracks/track_reader.h"
 
@@ -20,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FaultyFileSystem;
+using testing::ReadFileBytes;
+using testing::Snapshot;
+using testing::TakeSnapshot;
 using testing::TempFolder;
 
 // A circuit file with an information header: each value ends with "|" and
@@ -45,30 +47,6 @@ std::string GameMonza() {
 std::string OldCircuit(int slot) {
   return Circuit("Old circuit " + std::to_string(slot), "Land " + std::to_string(slot),
                  std::to_string(40 + slot));
-}
-
-// The whole content of a file, or "<missing>" when there is none; reads in
-// one go, as gp2.exe is several megabytes.
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "<missing>";
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-// Every file under a folder, by its path relative to it, with its bytes;
-// folders are listed too, so a stray file or folder shows.
-using Snapshot = std::map<std::string, std::string>;
-
-Snapshot TakeSnapshot(const std::string& root) {
-  Snapshot snapshot;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string relative = fs::relative(entry.path(), root).generic_string();
-    snapshot[relative] = entry.is_directory() ? "<folder>" : ReadFileBytes(entry.path().string());
-  }
-  return snapshot;
 }
 
 // What one slot should hold after an installation.

@@ -1,0 +1,20 @@
+#include "support/folder_snapshot.h"
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+
+namespace pitboard::testing {
+
+namespace fs = std::filesystem;
+
+Snapshot TakeSnapshot(const std::string& root) {
+  Snapshot snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string relative = fs::relative(entry.path(), root).generic_string();
+    snapshot[relative] = entry.is_directory() ? "<folder>" : ReadFileBytes(entry.path().string());
+  }
+  return snapshot;
+}
+
+}  // namespace pitboard::testing
