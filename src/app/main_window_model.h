@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "app/window_services.h"
 #include "game/game_folder.h"
 #include "game/installed_set.h"
@@ -34,6 +36,8 @@ constexpr bool Has(Changed changes, Changed part) {
 struct NewSetRow {
   std::string path;
   std::string text;
+
+  bool operator==(const NewSetRow&) const = default;
 };
 
 // Everything the main window holds and does, without widgets: the game
@@ -48,9 +52,10 @@ class MainWindowModel {
   // The caption, "Pitboard v1.01.00" for version 1.1.0.
   static std::string Caption(int major, int minor, int revision);
 
-  // The start-up sequence after the window is placed: find the game, list
-  // the installed set, then take the command-line text (one path, quotes
-  // removed) and open the track list it names.
+  // The start-up sequence: register the file types (once, ever), find the
+  // game, list the installed set, then take the command-line text (one path,
+  // quotes removed) and open the track list it names. The window places
+  // itself and sets its caption; all its parts change.
   Changed Start(const std::string& commandLine);
 
   // "&GP2 Location": asks for gp2.exe, then starts on that game again. The
@@ -66,14 +71,40 @@ class MainWindowModel {
 
   // "&Install Set": installs the New Set with the busy pointer. On success
   // both lists and the slots are emptied and the installed set is read
-  // again; a refused or failed installation shows its message (style 48)
-  // and keeps the New Set. Returns whether it installed.
+  // again; a refused or failed installation shows the reason (style 48,
+  // title "Install Set") once the pointer is normal again, and keeps the New
+  // Set, the labels and the current circuit. Returns whether it installed.
   bool InstallNewSet(Changed& changes);
 
   // The exit flow: asks whether to install when the New Set has rows.
   // Returns true when the program may end now; false when the player said
   // Yes and the installation was refused or failed (the New Set stays).
   bool Exit();
+
+  // Composing the New Set. The window applies what changed to List2; the
+  // rows and the slots stay in step under every operation.
+
+  // A double-click on List1 or File1 (after its click): adds CurrentFile with
+  // the row text of the current TrackInfo. A full list says so; a path
+  // already in a slot is ignored.
+  Changed AddCurrentFile();
+  // A press on a row of List1 or on a file of File1: reads the circuit as a
+  // click does (the labels show it) and gives the text to drag (txtItem's
+  // text); nothing, and no drag, for no row or no file.
+  std::optional<std::string> PressInstalled(int row);
+  std::optional<std::string> PressFile(const std::string& folder, const std::string& fileName);
+  // A drop on List2 at row, the row under the drop point worked out before
+  // anything is added; -1 or a row past the end appends. Adds CurrentFile
+  // with the dragged text as AddCurrentFile does; the selection stays.
+  Changed DropOnNewSet(int row);
+  // A click on a row of List2 selects it and shows its circuit; a row whose
+  // file is gone empties the labels and stays.
+  Changed ClickNewSet(int row);
+  // A double-click on List2 or the Delete key: removes the selected row.
+  Changed RemoveSelected();
+  // A character typed on List2: "+" moves the selected row down, "-" up;
+  // the moved row is selected and shown as a click shows it.
+  Changed KeyOnNewSet(char key);
 
   // What the window shows.
   const std::vector<CircuitRow>& InstalledRows() const { return installed_; }
@@ -91,8 +122,29 @@ class MainWindowModel {
   const std::string& CurrentFile() const { return currentFile_; }
   const std::string& TrackListPath() const { return trackListPath_; }
   const std::string& TrackSetPath() const { return trackSetPath_; }
+  // The text of the last press, carried by the drag.
+  const std::string& DragText() const { return dragText_; }
+  const Language& Naming() const { return language_; }
 
  private:
+  GameFolderServices GameServices();
+  // ReadActualSet: the browser in the trackset folder, the 16 installed
+  // rows, the labels cleared.
+  void ListInstalledSet();
+  // Reads a circuit into the current TrackInfo and shows it in the labels.
+  void ShowCircuit(const std::string& path);
+  void ClearLabels();
+  // The command line's path: its checks and messages, then the track list.
+  void TakeCommandLine(const std::string& commandLine);
+  // OpenTrackSet: loads the track list at TrackListPath into the New Set; a
+  // list that cannot be read says why under title and changes nothing else;
+  // a damaged one also empties TrackListPath.
+  Changed LoadTrackList(const std::string& title);
+  // Whether path equals one of the 16 slots, letter case included.
+  bool InNewSet(const std::string& path) const;
+  // Shows the 16-row message when the New Set is full.
+  bool RefuseWhenFull();
+
   WindowServices services_;
   Language language_;
   GameFolder game_;
@@ -105,6 +157,7 @@ class MainWindowModel {
   std::string browserFolder_;
   std::string trackListPath_;
   std::string trackSetPath_;
+  std::string dragText_;
 };
 
 }  // namespace pitboard

@@ -16,8 +16,10 @@ class BusyPointer {
 };
 
 // Everything the main window lends to its model: the files, the settings
-// store, the message boxes and dialogs, starting programs, the pointer and
-// the program's folder (where language.dic lies). Tests pass fakes.
+// store, the message boxes and dialogs, starting programs, the pointer, the
+// program's folder (where language.dic lies) and the user's data folder
+// (where the desktop learns the file types, on systems without a registry
+// editor). Tests pass fakes and temporary folders.
 struct WindowServices {
   FileSystem& files;
   SettingsStore& settings;
@@ -26,6 +28,7 @@ struct WindowServices {
   ProgramStarter& starter;
   BusyPointer& busy;
   std::string programFolder;
+  std::string userDataFolder;
 };
 
 }  // namespace pitboard

@@ -1,0 +1,211 @@
+#include "app/main_window_model.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/command_line.h"
+#include "files/registration.h"
+#include "files/track_list.h"
+#include "game/installer.h"
+#include "platform/paths.h"
+#include "tracks/track_reader.h"
+
+namespace pitboard {
+namespace {
+
+constexpr const char* kInstallTitle = "Install Set";
+constexpr const char* kExitTitle = "Exit";
+constexpr const char* kExitQuestion =
+    "The new set was not copied to GP2. Do you want to install it now ?";
+
+constexpr Changed kEverything = Changed::kInstalledSet | Changed::kNewSet | Changed::kLabels |
+                                Changed::kBrowserFolder | Changed::kSelection;
+
+// The busy pointer for as long as an operation runs, and back to normal when
+// it ends, however it ends.
+class BusyScope {
+ public:
+  explicit BusyScope(BusyPointer& pointer) : pointer_(pointer) { pointer_.SetBusy(true); }
+  ~BusyScope() { End(); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+  void End() {
+    if (busy_) pointer_.SetBusy(false);
+    busy_ = false;
+  }
+
+ private:
+  BusyPointer& pointer_;
+  bool busy_ = true;
+};
+
+std::string TwoDigits(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(WindowServices services)
+    : services_(std::move(services)),
+      // English until a game is found, as the game folder starts.
+      language_{Edition::English, DictionaryPathIn(services_.programFolder)} {}
+
+std::string MainWindowModel::Caption(int major, int minor, int revision) {
+  return "Pitboard v" + std::to_string(major) + "." + TwoDigits(minor) + "." + TwoDigits(revision);
+}
+
+GameFolderServices MainWindowModel::GameServices() {
+  return {services_.files, services_.settings, services_.messages, services_.dialogs};
+}
+
+Changed MainWindowModel::Start(const std::string& commandLine) {
+  RegisterLinkIn(services_.programFolder, services_.userDataFolder, services_.files,
+                 services_.starter);
+  GameFolderServices gameServices = GameServices();
+  StartPitboard(game_, gameServices);
+  language_.edition = game_.GameEdition;
+  ListInstalledSet();
+  TakeCommandLine(commandLine);
+  return kEverything;
+}
+
+void MainWindowModel::TakeCommandLine(const std::string& commandLine) {
+  const std::string path = CommandLinePath(commandLine);
+  if (path.empty()) return;
+  // Only a file that a folder listing shows counts: no folder, nothing
+  // hidden.
+  if (!services_.files.IsFile(path) || services_.files.IsHidden(path)) {
+    services_.messages.Show(FileDoesNotExistMessage(path), MessageStyle::kExclamation,
+                            kCommandLineErrorTitle);
+    trackListPath_.clear();
+    return;
+  }
+  if (IsTrackListName(path)) {
+    trackListPath_ = path;
+  } else if (IsTrackSetName(path)) {
+    trackSetPath_ = path;
+  } else {
+    services_.messages.Show(NotAPitboardFileMessage(path), MessageStyle::kExclamation,
+                            kCommandLineErrorTitle);
+    return;
+  }
+  LoadTrackList(kCommandLineErrorTitle);
+}
+
+Changed MainWindowModel::LoadTrackList(const std::string& title) {
+  OpenedTrackList opened = OpenTrackSet(trackListPath_, info_, language_, services_.files);
+  switch (opened.outcome) {
+    case OpenOutcome::NotATrackList:
+      return Changed::kNothing;
+    case OpenOutcome::CannotOpen:
+      services_.messages.Show(opened.status.error(), MessageStyle::kExclamation, title);
+      return Changed::kNothing;
+    case OpenOutcome::Invalid:
+      // No later save may write the New Set over the damaged list unasked.
+      trackListPath_.clear();
+      services_.messages.Show(opened.status.error(), MessageStyle::kExclamation, title);
+      return Changed::kNothing;
+    case OpenOutcome::Loaded:
+      break;
+  }
+  newSet_.clear();
+  for (CircuitRow& row : opened.rows) newSet_.push_back({std::move(row.path), std::move(row.text)});
+  selectedNewSetRow_ = -1;
+  return Changed::kNewSet | Changed::kSelection;
+}
+
+Changed MainWindowModel::ChooseGameLocation() {
+  GameFolderServices gameServices = GameServices();
+  pitboard::ChooseGameLocation(game_, gameServices);
+  language_.edition = game_.GameEdition;
+  ListInstalledSet();
+  return Changed::kInstalledSet | Changed::kLabels | Changed::kBrowserFolder;
+}
+
+void MainWindowModel::ListInstalledSet() {
+  browserFolder_ = TracksetDirIn(game_.GameDir);
+  installed_ = ReadActualSet(game_.GameDir, info_, language_, services_.files);
+  ClearLabels();
+}
+
+void MainWindowModel::ShowCircuit(const std::string& path) {
+  // A file of no known kind leaves TrackInfo as it was, and the labels show
+  // that reading again.
+  TrackRead(path, info_, language_, services_.files);
+  labels_ = InformationLabels(info_);
+}
+
+void MainWindowModel::ClearLabels() { labels_ = {}; }
+
+Changed MainWindowModel::ClickInstalled(int row) {
+  if (row < 0 || row >= static_cast<int>(installed_.size())) return Changed::kNothing;
+  currentFile_ = F1CT(game_.GameDir, row + 1);
+  if (services_.files.IsFile(currentFile_)) {
+    ShowCircuit(currentFile_);
+  } else {
+    info_.Name = kMissingFile;
+    ClearLabels();
+  }
+  return Changed::kLabels;
+}
+
+Changed MainWindowModel::ClickFile(const std::string& folder, const std::string& fileName) {
+  if (fileName.empty()) return Changed::kNothing;
+  // Joined as the file list gives them, so a root's doubled separator stays
+  // and the path compares with others exactly as the player reached it.
+  currentFile_ = platform::JoinPath(folder, fileName);
+  ShowCircuit(currentFile_);
+  return Changed::kLabels;
+}
+
+Changed MainWindowModel::ChangeFolder(const std::string& folder) {
+  browserFolder_ = folder;
+  return Changed::kBrowserFolder;
+}
+
+bool MainWindowModel::InstallNewSet(Changed& changes) {
+  changes = Changed::kNothing;
+  std::vector<std::string> paths;
+  for (const NewSetRow& row : newSet_) paths.push_back(row.path);
+
+  // The installation reads every circuit into its own TrackInfo, taken over
+  // only when the set is installed: a refused one changes nothing here.
+  TrackInfo reading = info_;
+  BusyScope busy(services_.busy);
+  const InstallResult result = InstallSet(paths, game_, language_, reading, services_.files);
+  busy.End();
+  if (!result.status.ok()) {
+    services_.messages.Show(result.status.error(), MessageStyle::kExclamation, kInstallTitle);
+    return false;
+  }
+
+  info_ = reading;
+  // The layout written was that of gp2.exe's size now; names follow it.
+  game_.GameEdition = result.edition;
+  language_.edition = result.edition;
+  newSet_.clear();
+  selectedNewSetRow_ = -1;
+  ListInstalledSet();
+  changes = kEverything;
+  return true;
+}
+
+bool MainWindowModel::Exit() {
+  if (newSet_.empty()) return true;
+  const Answer answer =
+      services_.messages.Show(kExitQuestion, MessageStyle::kYesNoQuestion, kExitTitle);
+  if (answer != Answer::kYes) return true;
+  Changed changes = Changed::kNothing;
+  return InstallNewSet(changes);
+}
+
+std::array<std::string, kSlotCount> MainWindowModel::NewSet() const {
+  std::array<std::string, kSlotCount> slots;
+  for (std::size_t k = 0; k < newSet_.size() && k < slots.size(); ++k) slots[k] = newSet_[k].path;
+  return slots;
+}
+
+}  // namespace pitboard
