@@ -19,7 +19,7 @@ using platform::JoinPath;
 const char* const kFull = "You can not add more than 16 track to your track set.";
 const std::array<std::string, 8> kCleared{};
 
-// The demo's trackset circuits, and the rows they make.
+// The circuits of the demo's trackset folder.
 const std::vector<std::string> kTrackset = {
     "lakeside.dat", "cote.dat",    "pinewood.dat", "sierra.dat",   "waldberg.dat", "ostra.dat",
     "azzurro.dat",  "dourada.dat", "bergheim.dat", "kirinbay.dat", "redmesa.dat",  "pampa.dat"};
