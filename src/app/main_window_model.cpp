@@ -83,6 +83,8 @@ void MainWindowModel::TakeCommandLine(const std::string& commandLine) {
     trackListPath_.clear();
     return;
   }
+  const std::string listBefore = trackListPath_;
+  const std::string setBefore = trackSetPath_;
   if (IsTrackListName(path)) {
     trackListPath_ = path;
   } else if (IsTrackSetName(path)) {
@@ -92,29 +94,7 @@ void MainWindowModel::TakeCommandLine(const std::string& commandLine) {
                             kCommandLineErrorTitle);
     return;
   }
-  LoadTrackList(kCommandLineErrorTitle);
-}
-
-Changed MainWindowModel::LoadTrackList(const std::string& title) {
-  OpenedTrackList opened = OpenTrackSet(trackListPath_, info_, language_, services_.files);
-  switch (opened.outcome) {
-    case OpenOutcome::NotATrackList:
-      return Changed::kNothing;
-    case OpenOutcome::CannotOpen:
-      services_.messages.Show(opened.status.error(), MessageStyle::kExclamation, title);
-      return Changed::kNothing;
-    case OpenOutcome::Invalid:
-      // No later save may write the New Set over the damaged list unasked.
-      trackListPath_.clear();
-      services_.messages.Show(opened.status.error(), MessageStyle::kExclamation, title);
-      return Changed::kNothing;
-    case OpenOutcome::Loaded:
-      break;
-  }
-  newSet_.clear();
-  for (CircuitRow& row : opened.rows) newSet_.push_back({std::move(row.path), std::move(row.text)});
-  selectedNewSetRow_ = -1;
-  return Changed::kNewSet | Changed::kSelection;
+  LoadTrackList(kCommandLineErrorTitle, listBefore, setBefore);
 }
 
 Changed MainWindowModel::ChooseGameLocation() {
@@ -159,6 +139,15 @@ Changed MainWindowModel::ClickFile(const std::string& folder, const std::string&
   currentFile_ = platform::JoinPath(folder, fileName);
   ShowCircuit(currentFile_);
   return Changed::kLabels;
+}
+
+std::string MainWindowModel::ReadHoveredFile(const std::string& folder,
+                                             const std::string& fileName) {
+  currentFile_ = platform::JoinPath(folder, fileName);
+  // A file that cannot be read leaves TrackInfo as it was, and the tip shows
+  // that reading's text.
+  TrackRead(currentFile_, info_, language_, services_.files);
+  return ListItemText(info_);
 }
 
 Changed MainWindowModel::ChangeFolder(const std::string& folder) {

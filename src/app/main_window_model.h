@@ -47,6 +47,10 @@ struct NewSetRow {
 // every message and dialog goes through the window's services.
 class MainWindowModel {
  public:
+  // The titles of the messages of a track list that cannot be opened or saved.
+  static constexpr const char* kOpenFailedTitle = "Open Track List";
+  static constexpr const char* kSaveFailedTitle = "Save Track List";
+
   explicit MainWindowModel(WindowServices services);
 
   // The caption, "Pitboard v1.01.00" for version 1.1.0.
@@ -106,6 +110,35 @@ class MainWindowModel {
   // the moved row is selected and shown as a click shows it.
   Changed KeyOnNewSet(char key);
 
+  // The "&File" menu. The dialogs open in the program's folder with an
+  // empty file name. A list that cannot be read or written says why (style
+  // 48, titles kOpenFailedTitle and kSaveFailedTitle) and changes nothing:
+  // the New Set and both paths stay as they were before the command.
+
+  // "&Open" (mnuOpen): asks for a track list or a track set. A track list
+  // becomes TrackListPath and is loaded into the New Set; any other chosen
+  // file empties TrackListPath and becomes TrackSetPath; a cancel empties
+  // TrackListPath.
+  Changed Open();
+  // "&Save Track List" (mnuSave): writes the New Set's paths to
+  // TrackListPath, asking for it first when there is none; an empty New Set
+  // says so. Returns whether the list was written.
+  bool SaveTrackList();
+  // "&Save Track List As..." (mnuSaveAs): empties TrackListPath, then saves.
+  bool SaveTrackListAs();
+  // "&Save TrackSet" (mnuTrackSet, never enabled): asks for TrackSetPath
+  // when there is none, then says the function is not supported; writes
+  // nothing.
+  void SaveTrackSet();
+  // "&Save TrackSet As..." (mnuTrackSetAs): empties TrackSetPath, then as
+  // SaveTrackSet.
+  void SaveTrackSetAs();
+
+  // The hover tip over a file of File1: the file becomes CurrentFile and is
+  // read into the current TrackInfo, the labels untouched. Returns the tip's
+  // text, the row text of the current TrackInfo.
+  std::string ReadHoveredFile(const std::string& folder, const std::string& fileName);
+
   // What the window shows.
   const std::vector<CircuitRow>& InstalledRows() const { return installed_; }
   const std::vector<NewSetRow>& NewSetRows() const { return newSet_; }
@@ -136,10 +169,19 @@ class MainWindowModel {
   void ClearLabels();
   // The command line's path: its checks and messages, then the track list.
   void TakeCommandLine(const std::string& commandLine);
-  // OpenTrackSet: loads the track list at TrackListPath into the New Set; a
-  // list that cannot be read says why under title and changes nothing else;
-  // a damaged one also empties TrackListPath.
-  Changed LoadTrackList(const std::string& title);
+  // OpenTrackSet: loads the track list at TrackListPath into the New Set. A
+  // list that cannot be read or is damaged says why under title and changes
+  // nothing: the New Set stays and both paths go back to listBefore and
+  // setBefore, so that no later save writes this New Set there unasked.
+  Changed LoadTrackList(const std::string& title, const std::string& listBefore,
+                        const std::string& setBefore);
+  // Save Track List: writes the New Set to TrackListPath, asking for it when
+  // empty; a failed write puts listBefore back as TrackListPath.
+  bool SaveNewSet(const std::string& listBefore);
+  // The save dialogs, in the program's folder with an empty file name.
+  FileDialogSettings SaveDialog(const char* title, const char* filter) const;
+  // Shows the empty set's message when the New Set has no rows.
+  bool RefuseWhenEmpty();
   // Whether path equals one of the 16 slots, letter case included.
   bool InNewSet(const std::string& path) const;
   // Shows the 16-row message when the New Set is full.
