@@ -1,33 +1,19 @@
 #include "platform/profile_text.h"
 
-#include <array>
 #include <string_view>
+
+#include "platform/code_page_1252.h"
 
 namespace pitboard::platform {
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
-// The characters of code page 1252 from 0x80 to 0x9F; the five codes that
-// the code page leaves free stand for the control characters of the same
-// number, as on Windows.
-constexpr std::array<char32_t, 32> kHighCharacters = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
 }  // namespace
 
-char Windows1252Byte(char32_t character) {
-  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-    return static_cast<char>(character);
-  for (std::size_t i = 0; i < kHighCharacters.size(); ++i)
-    if (kHighCharacters[i] == character) return static_cast<char>(0x80 + i);
-  return '?';
-}
+char Windows1252Byte(char32_t character) { return CodePage1252Byte(character).value_or('?'); }
 
 ProfileText::ProfileText(std::istream& in) : in_(in), chunk_(kChunkSize) {}
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pitboard::platform {
+
+// One character read from UTF-8 and the number of bytes it took.
+struct Utf8Character {
+  char32_t character = 0;
+  std::size_t length = 0;
+};
+
+// The character whose UTF-8 form begins text; nothing when text does not
+// begin with a well-formed one (a stray or cut sequence, an overlong form, a
+// surrogate, a value past U+10FFFF) or is empty.
+std::optional<Utf8Character> DecodeUtf8(std::string_view text);
+
+// Appends the UTF-8 form of character (at most U+10FFFF) to out.
+void AppendUtf8(std::string& out, char32_t character);
+
+}  // namespace pitboard::platform
