@@ -32,6 +32,17 @@ std::string ChangeStringAccent(std::string& MyString, std::int16_t CharacterCode
   return MyString;
 }
 
+std::optional<char> WinToDos(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  // The outputs first: 0xA2 is both the output of row 155 and the code of
+  // row 162, and as an output it is the letter asked for.
+  for (const auto& [code, output] : kConversion)
+    if (output == byte) return static_cast<char>(code);
+  for (const auto& [code, output] : kConversion)
+    if (code == byte) return std::nullopt;
+  return letter;
+}
+
 std::string DosToWin(const std::string& text) {
   std::string copy = text;
   for (const auto& [code, output] : kConversion)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pitboard {
@@ -14,5 +15,12 @@ std::string ChangeStringAccent(std::string& MyString, std::int16_t CharacterCode
 // The display form of a circuit text: the accented letters of code page 437
 // become the same letters of code page 1252. Same length as the argument.
 std::string DosToWin(const std::string& text);
+
+// The byte of a circuit text that DosToWin shows as the code page 1252
+// letter: the code page 437 code of a letter of the table (e acute, 0xE9,
+// gives 0x82), the letter itself where DosToWin leaves that byte alone;
+// nothing for a letter whose own byte DosToWin shows as another (the euro
+// sign, 0x80, is C cedilla in code page 437), as no byte is shown as it.
+std::optional<char> WinToDos(char letter);
 
 }  // namespace pitboard

@@ -1,0 +1,105 @@
+#include "tracks/unicode_text.h"
+
+#include <cstdio>
+
+#include "platform/code_page_1252.h"
+#include "platform/utf8.h"
+#include "tracks/code_page.h"
+
+namespace pitboard {
+namespace {
+
+using platform::AppendUtf8;
+using platform::DecodeUtf8;
+
+// "\x" or "\u" and the code in lower-case hex digits.
+void AppendEscape(std::string& out, char kind, unsigned code, int digits) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\%c%0*x", kind, digits, code);
+  out += escape;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+bool IsWideEscaped(char32_t c) { return (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029; }
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsHexDigits(std::string_view text, std::size_t count) {
+  if (text.size() < count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!IsHexDigit(text[i])) return false;
+  return true;
+}
+
+// Whether text, just after a backslash, would make it read as an escape.
+bool ReadsAsEscape(std::string_view text) {
+  if (text.empty()) return false;
+  if (text.front() == 'x') return IsHexDigits(text.substr(1), 2);
+  if (text.front() == 'u') return IsHexDigits(text.substr(1), 4);
+  return false;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text)
+    AppendUtf8(out, platform::CodePage1252Character(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string EscapeControlCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+      AppendEscape(out, 'x', static_cast<unsigned char>(utf8.front()), 2);
+      utf8.remove_prefix(1);
+      continue;
+    }
+    const char32_t c = decoded->character;
+    if (IsControl(c)) {
+      AppendEscape(out, 'x', c, 2);
+    } else if (IsWideEscaped(c)) {
+      AppendEscape(out, 'u', c, 4);
+    } else if (c == '\\' && ReadsAsEscape(utf8.substr(1))) {
+      AppendEscape(out, 'x', c, 2);
+    } else {
+      out.append(utf8.substr(0, decoded->length));
+    }
+    utf8.remove_prefix(decoded->length);
+  }
+  return out;
+}
+
+std::string ShownText(std::string_view cp1252) {
+  return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
+}
+
+GameText GameTextFromUtf8(std::string_view utf8) {
+  GameText result;
+  while (!utf8.empty()) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) {
+      result.unconvertible = UnconvertibleCharacter{std::string(1, utf8.front()), std::nullopt};
+      return result;
+    }
+    const auto letter = platform::CodePage1252Byte(decoded->character);
+    const auto byte = letter ? WinToDos(*letter) : std::nullopt;
+    if (!byte) {
+      result.unconvertible =
+          UnconvertibleCharacter{std::string(utf8.substr(0, decoded->length)), decoded->character};
+      return result;
+    }
+    result.text += *byte;
+    utf8.remove_prefix(decoded->length);
+  }
+  return result;
+}
+
+}  // namespace pitboard
