@@ -5,6 +5,7 @@
 
 #include "cli/command_error.h"
 #include "cli/command_table.h"
+#include "cli/terminal_text.h"
 
 #ifndef PITBOARD_VERSION
 #error "the build defines PITBOARD_VERSION"
@@ -53,7 +54,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }  // namespace
 
 void PrintMessage(std::ostream& err, const std::string& message) {
-  err << kProgramName << ": " << message << '\n';
+  // Messages name files and quote the command line, texts from outside.
+  err << kProgramName << ": " << ShownSystemText(message) << '\n';
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

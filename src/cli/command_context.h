@@ -19,7 +19,8 @@ struct CommandContext {
   FileSystem& files;
 };
 
-// Writes "pitboard-cli: " + message as one line on standard error.
+// Writes "pitboard-cli: " + message as one line on standard error; message
+// is a text of the system's encoding, shown as ShownSystemText shows it.
 void PrintMessage(std::ostream& err, const std::string& message);
 
 // The commands; each returns the exit status or throws a CommandError.

@@ -3,8 +3,8 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
-#include "cli/utf8_text.h"
 #include "tracks/track_reader.h"
+#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -57,7 +57,7 @@ int RunInfo(CommandContext& context) {
     firstShown = false;
     const auto labels = InformationLabels(info);
     for (std::size_t i = 0; i < labels.size(); ++i)
-      context.out << kLabelCaptions[i] << Cp1252ToUtf8(labels[i]) << '\n';
+      context.out << kLabelCaptions[i] << ShownText(labels[i]) << '\n';
   }
   return status;
 }

@@ -6,9 +6,9 @@
 #include "cli/game_options.h"
 #include "cli/installed_rows.h"
 #include "cli/track_list_reading.h"
-#include "cli/utf8_text.h"
 #include "game/installer.h"
 #include "tracks/code_page.h"
+#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 // "1: Name, Country, 53 laps": what the slot would write, shown as the
 // window shows names and countries.
 void PrintPlannedSlot(std::ostream& out, int slot, const InstalledSlot& planned) {
-  out << slot << ": " << Cp1252ToUtf8(DosToWin(planned.name)) << ", "
-      << Cp1252ToUtf8(DosToWin(planned.country)) << ", " << static_cast<int>(planned.laps)
+  out << slot << ": " << ShownText(DosToWin(planned.name)) << ", "
+      << ShownText(DosToWin(planned.country)) << ", " << static_cast<int>(planned.laps)
       << (planned.laps == 1 ? " lap" : " laps") << '\n';
 }
 

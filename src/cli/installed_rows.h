@@ -8,7 +8,8 @@
 namespace pitboard::cli {
 
 // Prints the 16 rows of the game's installed set as the window's list shows
-// them, in UTF-8; info carries the readings from one row to the next.
+// them, in UTF-8 with control characters escaped; info carries the readings from one row to the
+// next.
 void PrintInstalledRows(const GameFolder& game, const Language& language, TrackInfo& info,
                         CommandContext& context);
 

@@ -1,6 +1,7 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
+#include "cli/terminal_text.h"
 #include "cli/track_list_reading.h"
 #include "files/track_list.h"
 #include "platform/program_folder.h"
@@ -14,7 +15,7 @@ int RunList(CommandContext& context) {
   TrackInfo info;
   for (const std::string& path :
        ReadTrackListPaths(context.operands[0], language, info, context.files))
-    context.out << path << '\n';
+    context.out << ShownSystemText(path) << '\n';
   return kExitSuccess;
 }
 

@@ -108,5 +108,43 @@ TEST_F(InfoCommandTest, TheDictionaryOfTheOptionRenames) {
   EXPECT_EQ(noDictionary.out, "");
 }
 
+// A circuit whose header fields would retitle the terminal (ESC ] 0; ...
+// BEL), clear it (ESC [ 2J) and break a line; 0x9D is a C1 control
+// character in Unicode.
+const std::string kHostileHeader =
+    "#GP2INFO......\x1B]0;owned\x07Monza\nRing|........\x1B[2JItaly|........Ed\r|.......Au\x9D|"
+    ".....1996|......Ev|.....De|.....53|" +
+    std::string(600, '|');
+
+TEST_F(InfoCommandTest, ControlCharactersFromFilesAndFileNamesAreShownEscaped) {
+  const std::string circuit = temp_.Write("hostile.dat", kHostileHeader);
+  const CliRun info = RunTool({"info", "--dic", dic_, circuit});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(info.out,
+            "Name: \\x1b]0;owned\\x07Monza\\x0aRing\n"
+            "Country: \\x1b[2JItaly\n"
+            "Editor: Ed\\x0d\n"
+            "Author: Au\\u009d\n"
+            "Year: 1996\n"
+            "Event: Ev\n"
+            "Description: De\n"
+            "Laps: 53\n");
+
+  // The installed set's row of the circuit stays one row.
+  std::filesystem::copy_file(circuit, TrackFile(1),
+                             std::filesystem::copy_options::overwrite_existing);
+  const CliRun installed = RunTool({"installed", "--dic", dic_, game_});
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  const auto rows = Lines(installed.out);
+  ASSERT_EQ(rows.size(), 16u) << installed.out;
+  EXPECT_EQ(rows[0], "\\x1b]0;owned\\x07Monza\\x0aRing, \\x1b[2JItaly, 1996");
+
+  // A file name is outside input too.
+  const std::string named = temp_.Join("gone\x1B[2J\n.dat");
+  const CliRun missing = RunTool({"info", "--dic", dic_, named});
+  ExpectOneLineFailure(missing, "gone\\x1b[2J\\x0a.dat");
+  EXPECT_EQ(missing.err.find('\x1B'), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace pitboard::testing

@@ -135,5 +135,34 @@ TEST_F(InstallCommandTest, AFailedWriteIsReportedAndTheGameKeptAsItWas) {
   EXPECT_EQ(Snapshot(game_), before);
 }
 
+TEST_F(InstallCommandTest, ControlCharactersInNamesAndFilesAreShownEscaped) {
+  const std::string hostile =
+      temp_.Write("hostile.dat",
+                  "#GP2INFO......\x1B]0;owned\x07Ring\nRoad|........\x1B[2JItaly|........E|"
+                  ".......A|.....1996|......E|.....D|.....53|" +
+                      std::string(600, '|'));
+  const CliRun dryRun = RunTool(Install({"--dry-run", hostile}));
+  ASSERT_EQ(dryRun.status, 0) << dryRun.err;
+  const auto planned = Lines(dryRun.out);
+  ASSERT_EQ(planned.size(), 16u) << dryRun.out;
+  EXPECT_EQ(planned[0], "1: \\x1b]0;owned\\x07Ring\\x0aRoad, \\x1b[2JItaly, 53 laps");
+
+  const CliRun installed = RunTool(Install({hostile}));
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  const auto rows = Lines(installed.out);
+  ASSERT_EQ(rows.size(), 16u) << installed.out;
+  EXPECT_EQ(rows[0], "\\x1b]0;owned\\x07Ring\\x0aRoad, \\x1b[2JItaly, 1996");
+
+  // A refusal quotes the lap count of the file.
+  const std::string badLaps =
+      temp_.Write("laps.dat",
+                  "#GP2INFO......Ring|........Italy|........E|.......A|.....1996|......E|"
+                  ".....D|.....999\x1B[2J|" +
+                      std::string(600, '|'));
+  const CliRun refused = RunTool(Install({badLaps}));
+  ExpectOneLineFailure(refused, "\"999\\x1b[2J\"");
+  EXPECT_EQ(refused.err.find('\x1B'), std::string::npos) << refused.err;
+}
+
 }  // namespace
 }  // namespace pitboard::testing

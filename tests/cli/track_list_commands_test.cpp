@@ -27,12 +27,20 @@ TEST_F(TrackListCommandsTest, MadeListsAreReadBackByteForByte) {
   const CliRun made = RunTool({"make-list", list, "a.dat", "sub/../b.dat", accented});
   ASSERT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(made.out, "");
+  EXPECT_NE(ReadFileBytes(list).find(accented), std::string::npos);
 
   const CliRun listed = RunTool({"list", list});
   EXPECT_EQ(listed.status, 0) << listed.err;
+#ifdef _WIN32
+  // A name of the system's code page (1252 here) is shown in UTF-8.
+  const std::string accentedShown = temp_.Join("caf\xC3\xA9.dat");
+#else
+  // A name that is no UTF-8 is shown with the byte escaped.
+  const std::string accentedShown = temp_.Join("caf\\xe9.dat");
+#endif
   // Relative paths are made absolute, and nothing else: ".." stays.
   EXPECT_EQ(listed.out, (fs::current_path() / "a.dat").string() + "\n" +
-                            (fs::current_path() / "sub/../b.dat").string() + "\n" + accented +
+                            (fs::current_path() / "sub/../b.dat").string() + "\n" + accentedShown +
                             "\n");
   EXPECT_NE(listed.out.find("sub/../b.dat\n"), std::string::npos) << listed.out;
 }
