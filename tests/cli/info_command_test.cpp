@@ -131,8 +131,8 @@ TEST_F(InfoCommandTest, ControlCharactersFromFilesAndFileNamesAreShownEscaped) {
             "Laps: 53\n");
 
   // The installed set's row of the circuit stays one row.
-  std::filesystem::copy_file(circuit, TrackFile(1),
-                             std::filesystem::copy_options::overwrite_existing);
+  temp_.Write(platform::JoinPath(platform::JoinPath("gp2", "circuits"), "f1ct01.dat"),
+              kHostileHeader);
   const CliRun installed = RunTool({"installed", "--dic", dic_, game_});
   ASSERT_EQ(installed.status, 0) << installed.err;
   const auto rows = Lines(installed.out);
