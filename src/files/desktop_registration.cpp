@@ -55,10 +55,12 @@ bool MakeFolders(const std::string& folder, FileSystem& files) {
   return files.IsFolder(folder) || files.CreateFolder(folder).ok();
 }
 
-// Writes a whole file, leaving nothing half-written behind on failure.
+// Writes a whole file, leaving nothing half-written behind on failure. The
+// registration is silent: a part that cannot be removed either stays, and
+// nothing more can be done about it here.
 bool WriteWholly(const std::string& path, const std::string& data, FileSystem& files) {
   if (files.WriteFile(path, data).ok()) return true;
-  if (files.IsFile(path)) files.DeleteFile(path);
+  if (files.IsFile(path)) static_cast<void>(files.DeleteFile(path));
   return false;
 }
 
@@ -111,8 +113,11 @@ void RegisterWithDesktop(const std::string& dataFolder, const std::string& progr
   if (!WriteWholly(platform::JoinPath(packages, "pitboard.xml"), MimeTypesXml(), files)) return;
   if (!WriteWholly(desktopEntry, DesktopEntry(programPath), files)) return;
 
-  starter.Start({"update-mime-database", mime});
-  starter.Start({"update-desktop-database", applications});
+  // The desktop's caches are refreshed without waiting, and a failure to
+  // start them is no failure of the registration: the desktop also reads
+  // the files written above on its own.
+  static_cast<void>(starter.Start({"update-mime-database", mime}));
+  static_cast<void>(starter.Start({"update-desktop-database", applications}));
 }
 
 }  // namespace pitboard

@@ -51,10 +51,14 @@ void RegisterWithRegistryEditor(const std::string& programFolder, FileSystem& fi
   if (files.IsFile(scriptPath)) return;
   if (!files.WriteFile(scriptPath, RegistryScript(programFolder)).ok()) {
     // A half-written script would stop every later start from trying again.
-    if (files.IsFile(scriptPath)) files.DeleteFile(scriptPath);
+    // The registration is silent: a script that cannot be removed either is
+    // left for the player, as nothing else can be done about it here.
+    if (files.IsFile(scriptPath)) static_cast<void>(files.DeleteFile(scriptPath));
     return;
   }
-  starter.Start({kRegistryEditor, scriptPath});
+  // The registry editor is started without waiting, and its outcome is
+  // never examined: the script's presence already records the registration.
+  static_cast<void>(starter.Start({kRegistryEditor, scriptPath}));
 }
 
 }  // namespace pitboard

@@ -27,9 +27,16 @@ std::optional<std::string> SpareNameBeside(const std::string& path, const FileSy
   return std::nullopt;
 }
 
-// Removes what a failed step left of the new file; the old list is untouched.
-void DiscardSpare(const std::string& spare, FileSystem& files) {
-  if (files.IsFile(spare)) files.DeleteFile(spare);
+// A failed step's message; what it left of the new file is removed (the
+// old list is untouched), and a new file that stays behind is named too.
+Status SaveFailedDiscarding(const std::string& path, const std::string& reason,
+                            const std::string& spare, FileSystem& files) {
+  Status failed = SaveFailed(path, reason);
+  if (!files.IsFile(spare)) return failed;
+  const Status discarded = files.DeleteFile(spare);
+  if (discarded.ok()) return failed;
+  return Status::Failure(failed.error() + " The unfinished file '" + spare +
+                         "' could not be removed: " + discarded.error() + ".");
 }
 
 }  // namespace
@@ -44,15 +51,9 @@ Status SaveTrackList(const std::string& path, const std::vector<std::string>& pa
   if (!spare) return SaveRefused(path, "No free name was found beside it for the new file.");
 
   const Status written = files.WriteFile(*spare, EncodeTrackList(paths));
-  if (!written.ok()) {
-    DiscardSpare(*spare, files);
-    return SaveFailed(path, written.error());
-  }
+  if (!written.ok()) return SaveFailedDiscarding(path, written.error(), *spare, files);
   const Status renamed = files.RenameFile(*spare, path);
-  if (!renamed.ok()) {
-    DiscardSpare(*spare, files);
-    return SaveFailed(path, renamed.error());
-  }
+  if (!renamed.ok()) return SaveFailedDiscarding(path, renamed.error(), *spare, files);
   return Status::Ok();
 }
 

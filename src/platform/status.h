@@ -8,7 +8,7 @@ namespace pitboard {
 // The outcome of an operation that can fail: empty error text means success.
 // The error text is the system's reason ("Permission denied"), without the
 // file name; callers name the file in their own message.
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   static Status Ok() { return Status(); }

@@ -182,6 +182,20 @@ TEST_F(TrackListTest, HalfWrittenNewListIsRemovedAndTheOldOneKept) {
   EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});
 }
 
+TEST_F(TrackListTest, AnUnfinishedNewFileThatStaysBehindIsNamed) {
+  const std::string old = EncodeTrackList({"C:\\OLD.DAT"});
+  const std::string list = temp.Write("season.trk", old);
+  testing::FaultyFileSystem failing;
+  failing.HalfWriteFiles();
+  failing.FailChangesFrom(2);  // the removal of the half-written file fails
+  const Status status = SaveTrackList(list, {"C:\\NEW.DAT"}, failing);
+  EXPECT_EQ(status.error(),
+            "The track list '" + list +
+                "' cannot be saved: No space left on device. The unfinished file '" + list +
+                ".new' could not be removed: medium gone.");
+  EXPECT_EQ(ReadFileBytes(list), old);
+}
+
 TEST_F(TrackListTest, SaveLeavesFilesThatHappenToHaveItsWorkingName) {
   const std::string list = temp.Join("season.trk");
   const std::string other = temp.Write("season.trk.new", "someone else's file");
