@@ -2,19 +2,16 @@
 
 #include <cstdint>
 
+#include "platform/ascii.h"
+
 namespace pitboard {
 namespace {
 
 // The last three characters of path, lower-cased, equal ending.
 bool EndsWithLowerCased(const std::string& path, std::string_view ending) {
   if (path.size() < ending.size()) return false;
-  const std::string_view tail = std::string_view(path).substr(path.size() - ending.size());
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    const char c = tail[i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != ending[i]) return false;
-  }
-  return true;
+  return platform::EqualIgnoringAsciiCase(
+      std::string_view(path).substr(path.size() - ending.size()), ending);
 }
 
 void AppendInt16(std::string& out, std::size_t value) {

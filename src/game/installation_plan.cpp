@@ -1,9 +1,9 @@
 #include "game/installation_plan.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/installation_messages.h"
+#include "platform/ascii.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
@@ -18,9 +18,7 @@ const char* const kUnknown = "Unknown";
 // file services do on other systems for a file that does not exist as
 // written.
 bool SamePath(const std::string& a, const std::string& b) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  return platform::EqualIgnoringAsciiCase(a, b);
 }
 
 // The slot paths: the player's choice first, then the installed circuit of

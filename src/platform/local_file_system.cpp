@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
 #include "platform/paths.h"
@@ -43,10 +44,11 @@ fs::path Native(const std::string& path) { return platform::NativePath(ResolveLe
 // regard to case as the game's systems do; "*.*" matches every name.
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
   if (pattern == "*.*" || pattern == "*") return true;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  using platform::LowerAscii;
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -214,16 +216,6 @@ std::string ResolveLetterCase(const std::string& path) { return path; }
 #else
 namespace {
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 bool EntryExists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
@@ -238,7 +230,8 @@ std::optional<std::string> CaseVariantIn(const std::string& folder, const std::s
   for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
        it.increment(error)) {
     std::string entry = it->path().filename().string();
-    if (EqualIgnoringCase(entry, name) && (!best || entry < *best)) best = std::move(entry);
+    if (platform::EqualIgnoringAsciiCase(entry, name) && (!best || entry < *best))
+      best = std::move(entry);
   }
   return best;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
 #include "platform/profile_text.h"
@@ -37,16 +38,6 @@ std::string_view TrimRight(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
-
-// Names are compared as the Windows service does for the dictionary's texts:
-// letters A-Z equal a-z; every other byte stands for itself.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 // The text that a C caller would see: everything before the first zero byte.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
@@ -121,7 +112,9 @@ std::optional<std::string> FindValue(const std::string& path, std::string_view s
       if (close != std::string_view::npos) {
         // Only the first section of a name is searched, as the system does.
         if (inSection) return std::nullopt;
-        inSection = EqualIgnoringCase(Trim(UpToZero(text.substr(1, close - 1))), section);
+        // Names are compared as the Windows service does for the
+        // dictionary's texts: letters A-Z equal a-z, other bytes themselves.
+        inSection = EqualIgnoringAsciiCase(Trim(UpToZero(text.substr(1, close - 1))), section);
         continue;
       }
       // A "[" without "]" opens no section; the line is read as any other.
@@ -131,7 +124,7 @@ std::optional<std::string> FindValue(const std::string& path, std::string_view s
     const std::size_t equals = text.find('=');
     const std::string_view name =
         equals == std::string_view::npos ? text : TrimRight(text.substr(0, equals));
-    if (!EqualIgnoringCase(UpToZero(name), key)) continue;
+    if (!EqualIgnoringAsciiCase(UpToZero(name), key)) continue;
     // The first line of the key counts, even one without a value.
     if (equals == std::string_view::npos) return std::nullopt;
     return std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));

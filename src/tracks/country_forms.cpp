@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ascii.h"
+
 namespace pitboard {
 namespace {
 
@@ -39,9 +41,8 @@ FrenchParts SplitFrenchValue(const std::string& value) {
 // with an accented capital takes "de " and "la ".
 bool StartsWithVowel(const std::string& text) {
   if (text.empty()) return false;
-  const char first = text.front();
-  const char lower = (first >= 'A' && first <= 'Z') ? static_cast<char>(first - 'A' + 'a') : first;
-  return std::string_view("aeiouy").find(lower) != std::string_view::npos;
+  return std::string_view("aeiouy").find(platform::LowerAscii(text.front())) !=
+         std::string_view::npos;
 }
 
 // "de ", "en ", "la " before a country, elided to "d'" and "l'" before an

@@ -1,7 +1,6 @@
 #include "tracks/edition.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/ascii.h"
 
 namespace pitboard {
 namespace {
@@ -25,15 +24,8 @@ std::string EditionName(Edition edition) {
 }
 
 std::optional<Edition> EditionFromName(const std::string& name) {
-  for (const auto& row : kEditions) {
-    const std::string known = row.name;
-    if (known.size() == name.size() &&
-        std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) ==
-                 std::tolower(static_cast<unsigned char>(b));
-        }))
-      return row.edition;
-  }
+  for (const auto& row : kEditions)
+    if (platform::EqualIgnoringAsciiCase(row.name, name)) return row.edition;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/ascii.h"
 #include "tracks/country_forms.h"
 
 namespace pitboard {
@@ -44,13 +45,9 @@ constexpr GameCircuit kGameCircuits[] = {
 };
 constexpr std::uint64_t kPaulRicardLength = 40812;
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool HasInfoMarker(std::string_view head) {
-  if (head.size() < kInfoMarker.size()) return false;
-  for (std::size_t i = 0; i < kInfoMarker.size(); ++i)
-    if (UpperAscii(head[i]) != kInfoMarker[i]) return false;
-  return true;
+  return head.size() >= kInfoMarker.size() &&
+         platform::EqualIgnoringAsciiCase(head.substr(0, kInfoMarker.size()), kInfoMarker);
 }
 
 // Each of the first three bytes is "Ï" (0xCF) or its lower-case letter "ï"

@@ -4,19 +4,14 @@
 #include <random>
 #include <string>
 
+#include "platform/ascii.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
 namespace {
 
 bool StartsWithMarker(const std::string& bytes) {
-  if (bytes.size() < 8) return false;
-  for (std::size_t i = 0; i < 8; ++i) {
-    const char c = bytes[i];
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (upper != "#GP2INFO"[i]) return false;
-  }
-  return true;
+  return bytes.size() >= 8 && platform::EqualIgnoringAsciiCase(bytes.substr(0, 8), "#GP2INFO");
 }
 
 bool StartsWithGameMark(const std::string& bytes) {
@@ -45,7 +40,7 @@ std::string HostileFile(std::mt19937& random) {
     case 0: {
       std::string marker = "#GP2INFO";
       for (char& c : marker)
-        if (c >= 'A' && c <= 'Z' && pick(random) < 2) c = static_cast<char>(c - 'A' + 'a');
+        if (pick(random) < 2) c = platform::LowerAscii(c);
       bytes.replace(0, std::min(bytes.size(), marker.size()),
                     marker.substr(0, pick(random) == 0 ? 7 : 8));
       break;
