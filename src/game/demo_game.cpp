@@ -5,20 +5,18 @@
 #include <system_error>
 
 #include "game/game_folder.h"
+#include "game/installed_set.h"
 #include "game/patch_layout.h"
 #include "platform/paths.h"
+#include "tracks/game_circuits.h"
+#include "tracks/track_reader.h"
 
 namespace pitboard {
 namespace {
 
 using platform::JoinPath;
 
-// The lengths of the game's own circuit files in the order of its season,
-// Interlagos first and Adelaide last; the reader knows each by its length.
-constexpr std::uint64_t kSeasonLengths[16] = {
-    32406, 32506, 37678, 58290, 34061, 34392, 31767, 38617,
-    31876, 34956, 45598, 41038, 37263, 33059, 35730, 44586,
-};
+static_assert(kSeason.size() == kSlotCount, "the season fills every slot");
 
 // Custom circuits of our own invention. Accented letters are code page 437
 // bytes, as circuit files carry them.
@@ -68,20 +66,18 @@ constexpr DemoCircuit kDemoCircuits[] = {
      "Formula 1", "Gran Premio del Sur", "72"},
 };
 
-constexpr std::size_t kHeaderSize = 520;
-
 // The "#GP2INFO" header as real circuit files lay it out: each value is
 // followed by "|" and a label whose length is the run that the reader
 // skips before the next value ("Country|" is 8 bytes, "Created|" 8,
 // "Author|" 7, "Year|" 5, "Event|" 6, "Desc|" 5, "Laps|" 5); the six bytes
 // "|Name|" before the first value are dropped unread. Zero bytes fill the
-// header to its 520 bytes.
+// header to the kTrackHeaderSize bytes that the reader looks at.
 std::string InfoHeader(const DemoCircuit& circuit) {
   std::string header = std::string("#GP2INFO|Name|") + circuit.name + "|Country|" +
                        circuit.country + "|Created|" + circuit.editor + "|Author|" +
                        circuit.author + "|Year|" + circuit.year + "|Event|" + circuit.event +
                        "|Desc|" + circuit.description + "|Laps|" + circuit.laps + "|";
-  header.resize(kHeaderSize, '\0');
+  header.resize(kTrackHeaderSize, '\0');
   return header;
 }
 
@@ -136,9 +132,9 @@ Status MakeDemoGame(const std::string& dir, FileSystem& files) {
 
   const std::string circuits = JoinPath(dir, "circuits");
   if (Status status = files.CreateFolder(circuits); !status.ok()) return Failed(circuits, status);
-  for (int slot = 1; slot <= 16; ++slot) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
     const std::string path = F1CT(dir, slot);
-    Status status = files.WriteFile(path, GameCircuitBytes(kSeasonLengths[slot - 1]));
+    Status status = files.WriteFile(path, GameCircuitBytes(kSeason[slot - 1].length));
     if (!status.ok()) return Failed(path, status);
   }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ascii.h"
 #include "tracks/country_forms.h"
+#include "tracks/game_circuits.h"
 
 namespace pitboard {
 namespace {
@@ -15,35 +16,6 @@ constexpr std::string_view kInfoMarker = "#GP2INFO";
 // The block after the marker; its first bytes are never read.
 constexpr std::size_t kBlockStart = kInfoMarker.size();
 constexpr std::size_t kValuesStart = kBlockStart + 6;
-
-// A game circuit's data, found by the file's exact length.
-struct GameCircuit {
-  std::uint64_t length;
-  const char* name;
-  const char* country;
-  const char* laps;
-};
-
-constexpr GameCircuit kGameCircuits[] = {
-    {32406, "Interlagos", "Brazil", "71"},
-    {32506, "TI Circuit Aida", "Pacific", "83"},
-    {37678, "Imola", "San Marino", "61"},
-    {58290, "Monte-Carlo", "Monaco", "78"},
-    {34061, "Barcelona", "Spain", "65"},
-    {34392, "Gilles Villeneuve", "Canada", "69"},
-    {31767, "Magny Cours", "France", "72"},
-    {38617, "Silverstone", "Great Britain", "60"},
-    {31876, "Hockenheim", "Germany", "45"},
-    {34956, "Hungaroring", "Hungary", "77"},
-    {45598, "Spa-Francorchamps", "Belgium", "44"},
-    {41038, "Monza", "Italy", "53"},
-    {37263, "Estoril", "Portugal", "71"},
-    {33059, "Jerez", "Europe", "69"},
-    {35730, "Suzuka", "Japan", "53"},
-    {44586, "Adelaide", "Australia", "81"},
-    {40812, "Paul Ricard", "France", "81"},
-};
-constexpr std::uint64_t kPaulRicardLength = 40812;
 
 bool HasInfoMarker(std::string_view head) {
   return head.size() >= kInfoMarker.size() &&
@@ -104,29 +76,19 @@ void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language& lang
 }
 
 void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language& language) {
-  info.Author = "Microprose";
-  info.Year = "1994";
-  info.Editor = "Microprose";
-  const GameCircuit* row = nullptr;
-  for (const GameCircuit& circuit : kGameCircuits) {
-    if (circuit.length == fileLength) {
-      row = &circuit;
-      break;
-    }
-  }
-  if (row != nullptr) {
-    info.Name = row->name;
-    info.Country = row->country;
-    info.Laps = row->laps;
-    if (fileLength == kPaulRicardLength) {
-      info.Author = "Instant Access";
-      info.Editor = "Instant Access";
-      info.Year = "1981";
-    }
+  if (const GameCircuit* circuit = GameCircuitOfLength(fileLength)) {
+    info.Name = circuit->name;
+    info.Country = circuit->country;
+    info.Laps = circuit->laps;
+    info.Editor = circuit->maker;
+    info.Author = circuit->maker;
+    info.Year = circuit->year;
   } else {
     info.Name = "Unknown";
     info.Country = "Unknown";
     info.Laps = "80";
+    info.Editor = kGameMaker;
+    info.Author = kGameMaker;
     info.Year = "????";
   }
 
