@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "cli/cli.h"
 #include "game/game_folder.h"
 #include "platform/paths.h"
+#include "support/folder_snapshot.h"
 #include "support/season_rows.h"
 #include "support/temp_folder.h"
 
@@ -54,15 +53,6 @@ inline void ExpectOneLineFailure(const CliRun& run, const std::string& mentioned
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
   EXPECT_NE(run.err.find(mentioned), std::string::npos) << run.err;
-}
-
-// Every file under folder with its bytes, keyed by its path.
-inline std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.is_regular_file())
-      files[entry.path().string()] = ReadFileBytes(entry.path().string());
-  return files;
 }
 
 // A demo game made by the tool itself, and an empty dictionary, so that no

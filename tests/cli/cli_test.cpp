@@ -61,7 +61,7 @@ TEST_F(DemoGameCliTest, UsageErrorsExitWithTwoAHintAndNoChange) {
       {"make-list of seventeen", with({"make-list", temp_.Join("a.trk")}, seventeen)},
       {"demo without a folder", {"demo"}},
   };
-  const auto before = Snapshot(temp_.path());
+  const auto before = TakeSnapshot(temp_.path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const CliRun run = RunTool(c.args);
@@ -70,7 +70,7 @@ TEST_F(DemoGameCliTest, UsageErrorsExitWithTwoAHintAndNoChange) {
     EXPECT_EQ(run.err.rfind("pitboard-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("usage: pitboard-cli"), std::string::npos) << run.err;
   }
-  EXPECT_EQ(Snapshot(temp_.path()), before);
+  EXPECT_EQ(TakeSnapshot(temp_.path()), before);
 }
 
 TEST_F(DemoGameCliTest, OptionsMayStandBeforeOrAfterTheArguments) {
@@ -91,11 +91,11 @@ TEST_F(DemoGameCliTest, OptionsMayStandBeforeOrAfterTheArguments) {
 }
 
 TEST_F(DemoGameCliTest, DemoRefusesAFolderWithEntries) {
-  const auto before = Snapshot(game_);
+  const auto before = TakeSnapshot(game_);
   const CliRun run = RunTool({"demo", game_});
   ExpectOneLineFailure(run, game_);
   EXPECT_NE(run.err.find("not empty"), std::string::npos) << run.err;
-  EXPECT_EQ(Snapshot(game_), before);
+  EXPECT_EQ(TakeSnapshot(game_), before);
 }
 
 }  // namespace

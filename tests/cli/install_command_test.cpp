@@ -70,12 +70,12 @@ TEST_F(InstallCommandTest, InstallsTheCircuitsOfATrackList) {
 }
 
 TEST_F(InstallCommandTest, DryRunShowsEverySlotAndChangesNoByte) {
-  const auto before = Snapshot(game_);
+  const auto before = TakeSnapshot(game_);
   std::vector<std::string> args = ThreeCircuits();
   args.insert(args.begin(), "--dry-run");
   const CliRun run = RunTool(Install(args));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Snapshot(game_), before);
+  EXPECT_EQ(TakeSnapshot(game_), before);
 
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 16u) << run.out;
@@ -100,20 +100,20 @@ TEST_F(InstallCommandTest, RefusalsAndFailuresChangeNothing) {
       {"a dry run of a missing track list", Install({"--dry-run", "--list", missingList}),
        missingList},
   };
-  const auto before = Snapshot(game_);
+  const auto before = TakeSnapshot(game_);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const CliRun run = RunTool(c.args);
     ExpectOneLineFailure(run, c.mentioned);
     EXPECT_EQ(run.out, "");
   }
-  EXPECT_EQ(Snapshot(game_), before);
+  EXPECT_EQ(TakeSnapshot(game_), before);
 }
 
 TEST_F(InstallCommandTest, AGameOfUnknownEditionIsRefused) {
   const std::string exe = GameExePathIn(game_);
   std::filesystem::resize_file(exe, ExeSizeOf(Edition::Dutch) + 7);
-  const auto before = Snapshot(game_);
+  const auto before = TakeSnapshot(game_);
   for (const bool dryRun : {false, true}) {
     SCOPED_TRACE(dryRun);
     std::vector<std::string> args = ThreeCircuits();
@@ -122,17 +122,17 @@ TEST_F(InstallCommandTest, AGameOfUnknownEditionIsRefused) {
     ExpectOneLineFailure(run, exe);
     EXPECT_EQ(run.out, "");
   }
-  EXPECT_EQ(Snapshot(game_), before);
+  EXPECT_EQ(TakeSnapshot(game_), before);
 }
 
 TEST_F(InstallCommandTest, AFailedWriteIsReportedAndTheGameKeptAsItWas) {
-  const auto before = Snapshot(game_);
+  const auto before = TakeSnapshot(game_);
   FaultyFileSystem faulty;
   faulty.FailChange(2);
   const CliRun run = RunTool(Install(ThreeCircuits()), faulty);
   ExpectOneLineFailure(run, "injected failure");
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(Snapshot(game_), before);
+  EXPECT_EQ(TakeSnapshot(game_), before);
 }
 
 TEST_F(InstallCommandTest, ControlCharactersInNamesAndFilesAreShownEscaped) {

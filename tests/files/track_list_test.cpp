@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 using testing::ReadFileBytes;
 using testing::TempFolder;
-
-// A circuit file with a "#GP2INFO" header carrying name, country and year.
-std::string CircuitBytes(const std::string& name, const std::string& country,
-                         const std::string& year) {
-  std::string bytes = "#GP2INFO" + std::string(6, '-');
-  bytes += name + "|" + std::string(8, '-') + country + "|" + std::string(8, '-') + "Editor|";
-  bytes += std::string(7, '-') + "Author|" + std::string(5, '-') + year + "|";
-  bytes += std::string(6, '-') + "Event|" + std::string(5, '-') + "Description|";
-  bytes += std::string(5, '-') + "60|";
-  bytes.resize(600, '\0');
-  return bytes;
-}
 
 std::set<std::string> NamesIn(const std::string& folder) {
   std::set<std::string> names;
@@ -39,7 +28,8 @@ class TrackListTest : public ::testing::Test {
  protected:
   std::string Circuit(const std::string& file, const std::string& name, const std::string& country,
                       const std::string& year) {
-    return temp.Write(file, CircuitBytes(name, country, year));
+    return temp.Write(file, testing::HeaderCircuitFile({name, country, "Editor", "Author", year,
+                                                        "Event", "Description", "60"}));
   }
 
   OpenedTrackList Open(const std::string& path) {

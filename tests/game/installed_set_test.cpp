@@ -6,19 +6,17 @@
 
 #include "game/game_folder.h"
 #include "platform/paths.h"
+#include "support/circuit_files.h"
 #include "support/season_rows.h"
 #include "support/temp_folder.h"
+#include "tracks/game_circuits.h"
 
 namespace pitboard {
 namespace {
 
 using testing::TempFolder;
 
-// The lengths of the game's own circuit files, in the game's season order.
-constexpr std::uint64_t kSeasonLengths[kSlotCount] = {32406, 32506, 37678, 58290, 34061, 34392,
-                                                      31767, 38617, 31876, 34956, 45598, 41038,
-                                                      37263, 33059, 35730, 44586};
-constexpr std::uint64_t kMonza = 41038;
+constexpr std::uint64_t kMonza = kSeason[11].length;
 
 class InstalledSetTest : public ::testing::Test {
  protected:
@@ -28,11 +26,8 @@ class InstalledSetTest : public ::testing::Test {
     EXPECT_TRUE(files_->CreateFolder(platform::JoinPath(temp_.path(), "circuits")).ok());
   }
 
-  // A game circuit file: three bytes 0xCF, then zeros up to length.
   void InstallGameCircuit(int k, std::uint64_t length) {
-    std::string bytes(length, '\0');
-    bytes.replace(0, 3, "\xCF\xCF\xCF");
-    ASSERT_TRUE(files_->WriteFile(F1CT(temp_.path(), k), bytes).ok());
+    ASSERT_TRUE(files_->WriteFile(F1CT(temp_.path(), k), testing::GameCircuitFile(length)).ok());
   }
 
   std::vector<std::string> Read() {
@@ -46,7 +41,7 @@ class InstalledSetTest : public ::testing::Test {
 };
 
 TEST_F(InstalledSetTest, ListsTheSixteenTrackFilesInOrder) {
-  for (int k = 1; k <= kSlotCount; ++k) InstallGameCircuit(k, kSeasonLengths[k - 1]);
+  for (int k = 1; k <= kSlotCount; ++k) InstallGameCircuit(k, kSeason[k - 1].length);
   const auto rows = Read();
   const std::vector<std::string>& expected = testing::SeasonRows();
   for (int k = 0; k < kSlotCount; ++k) {
@@ -58,7 +53,7 @@ TEST_F(InstalledSetTest, ListsTheSixteenTrackFilesInOrder) {
 
 TEST_F(InstalledSetTest, AMissingFileKeepsThePreviousCountryAndYear) {
   for (int k = 1; k <= kSlotCount; ++k)
-    if (k != 5) InstallGameCircuit(k, k == 4 ? kMonza : kSeasonLengths[k - 1]);
+    if (k != 5) InstallGameCircuit(k, k == 4 ? kMonza : kSeason[k - 1].length);
   const auto rows = Read();
   EXPECT_EQ(rows[3], "Monza, Italy, 1994");
   EXPECT_EQ(rows[4], "Missing File, Italy, 1994");

@@ -9,40 +9,33 @@
 #include <vector>
 
 #include "game/patch_layout.h"
+#include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
-#include "tracks/track_reader.h"
+#include "tracks/game_circuits.h"
 
 namespace pitboard {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FaultyFileSystem;
+using testing::GameCircuitFile;
+using testing::HeaderCircuitFile;
 using testing::ReadFileBytes;
 using testing::Snapshot;
 using testing::TakeSnapshot;
 using testing::TempFolder;
 
-// A circuit file with an information header: each value ends with "|" and
-// the reader skips 8, 8, 7, 5, 6, 5 and 5 bytes after the "|" before the
-// next one; the header block ends at offset 520.
+// A circuit file with an information header and data after it.
 std::string Circuit(const std::string& name, const std::string& country, const std::string& laps) {
-  auto skip = [](std::size_t count) { return std::string(count, '-'); };
-  std::string bytes = "#GP2INFO" + skip(6) + name + "|" + skip(8) + country + "|" + skip(8) +
-                      "Editor|" + skip(7) + "Author|" + skip(5) + "1996|" + skip(6) + "Formula 1|" +
-                      skip(5) + "Description|" + skip(5) + laps + "|";
-  bytes.resize(kTrackHeaderSize, ' ');
-  return bytes + "circuit data of " + name;
+  return HeaderCircuitFile(
+      {name, country, "Editor", "Author", "1996", "Formula 1", "Description", laps},
+      "circuit data of " + name);
 }
 
-// One of the game's own circuit files: three bytes 0xCF and the length of
-// Monza (41038 bytes).
-std::string GameMonza() {
-  std::string bytes(41038, 'g');
-  bytes.replace(0, 3, "\xCF\xCF\xCF");
-  return bytes;
-}
+// One of the game's own circuit files, of the length of Monza's.
+std::string GameMonza() { return GameCircuitFile(kSeason[11].length, 'g'); }
 
 std::string OldCircuit(int slot) {
   return Circuit("Old circuit " + std::to_string(slot), "Land " + std::to_string(slot),

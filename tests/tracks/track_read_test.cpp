@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
+#include "support/mock_file_system.h"
 #include "support/temp_folder.h"
+#include "tracks/game_circuits.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
@@ -15,6 +18,7 @@ using ::testing::AnyNumber;
 using ::testing::DoAll;
 using testing::FaultyFileSystem;
 using ::testing::Le;
+using testing::MockFileSystem;
 using ::testing::Return;
 using ::testing::SetArgReferee;
 using ::testing::StrictMock;
@@ -36,7 +40,7 @@ class TrackReadTest : public ::testing::Test {
 
 TEST_F(TrackReadTest, ReadsBothKindsFromDisk) {
   const std::string header = folder_.Write("monza.dat", kMonzaHeader + std::string(5000, '|'));
-  const std::string game = folder_.Write("f1ct01.dat", "\xCF\xCF\xCF" + std::string(32403, '\0'));
+  const std::string game = folder_.Write("f1ct01.dat", testing::GameCircuitFile(kSeason[0].length));
 
   TrackInfo info = kPrevious;
   EXPECT_EQ(TrackRead(header, info, NoDictionary(), files_), TrackFileKind::InfoHeader);
@@ -69,25 +73,6 @@ TEST_F(TrackReadTest, UnknownFileChangesNothing) {
   EXPECT_EQ(TrackRead(other, info, NoDictionary(), files_), TrackFileKind::Unknown);
   EXPECT_EQ(info, kPrevious);
 }
-
-class MockFileSystem : public FileSystem {
- public:
-  MOCK_METHOD(bool, IsFile, (const std::string&), (const, override));
-  MOCK_METHOD(bool, IsFolder, (const std::string&), (const, override));
-  MOCK_METHOD(bool, IsHidden, (const std::string&), (const, override));
-  MOCK_METHOD(std::string, FindFirst, (const std::string&), (const, override));
-  MOCK_METHOD(std::optional<std::uint64_t>, FileLength, (const std::string&), (const, override));
-  MOCK_METHOD(Status, ReadBytes, (const std::string&, std::uint64_t, std::uint64_t, std::string&),
-              (const, override));
-  MOCK_METHOD(Status, WriteBytes, (const std::string&, std::uint64_t, const std::string&),
-              (override));
-  MOCK_METHOD(Status, WriteFile, (const std::string&, const std::string&), (override));
-  MOCK_METHOD(Status, SetFileLength, (const std::string&, std::uint64_t), (override));
-  MOCK_METHOD(Status, CopyFile, (const std::string&, const std::string&), (override));
-  MOCK_METHOD(Status, DeleteFile, (const std::string&), (override));
-  MOCK_METHOD(Status, RenameFile, (const std::string&, const std::string&), (override));
-  MOCK_METHOD(Status, CreateFolder, (const std::string&), (override));
-};
 
 // Only reads, of no more than the header, go to the file system: any other
 // call fails the strict mock.

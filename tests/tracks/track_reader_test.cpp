@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/circuit_files.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
@@ -22,23 +23,10 @@ Language NoDictionary(Edition edition = Edition::English) {
   return Language{edition, "no-such-folder/language.dic"};
 }
 
-using Values = std::array<std::string, 8>;
-// Bytes skipped after the "|" that ends each value, before the next one.
-using Skips = std::array<std::size_t, 7>;
-constexpr Skips kSkips = {8, 8, 7, 5, 6, 5, 5};
-
-// A circuit file with an information header: marker, six unread bytes, then
-// the values, each ended by "|", with runs of filler between them. The
-// default filler is "|" itself, which the reader must skip without looking.
-std::string Header(const Values& values, const std::string& marker = "#GP2INFO",
-                   const Skips& skips = kSkips, char filler = '|') {
-  std::string bytes = marker + std::string(6, filler);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) bytes += std::string(skips[i - 1], filler);
-    bytes += values[i] + "|";
-  }
-  return bytes;
-}
+using Values = testing::HeaderValues;
+using Skips = testing::HeaderSkips;
+using testing::InfoHeader;
+using testing::kHeaderSkips;
 
 const Values kMonza = {"Monza", "Italy", "Editor", "Author", "1996", "F1 Race", "Desc", "53"};
 
@@ -65,7 +53,7 @@ void CheckReads(const std::vector<ReadCase>& cases) {
 Values MonzaWithFinalBarAt(std::size_t offset) {
   Values values = kMonza;
   values[6] = "";
-  values[6] = std::string(offset - (Header(values).size() - 1), 'd');
+  values[6] = std::string(offset - (InfoHeader(values).size() - 1), 'd');
   return values;
 }
 
@@ -77,28 +65,30 @@ TEST(ReadTrackBytesTest, ReadsTheEightValuesOfAHeader) {
   longerRun.Country = "xItaly";
   TrackInfo shorterRun = InfoOf(kMonza);
   shorterRun.Editor = "ditor";
-  Skips longer = kSkips;
+  Skips longer = kHeaderSkips;
   longer[0] = 9;
-  Skips shorter = kSkips;
+  Skips shorter = kHeaderSkips;
   shorter[1] = 7;
   const Values fits = MonzaWithFinalBarAt(519);
 
   CheckReads({
-      {"header", Header(kMonza), TrackFileKind::InfoHeader, InfoOf(kMonza)},
-      {"lower-case marker", Header(kMonza, "#gp2info"), TrackFileKind::InfoHeader, InfoOf(kMonza)},
-      {"mixed-case marker", Header(kMonza, "#Gp2Info"), TrackFileKind::InfoHeader, InfoOf(kMonza)},
-      {"letters as filler", Header(kMonza, "#GP2INFO", kSkips, 'x'), TrackFileKind::InfoHeader,
+      {"header", InfoHeader(kMonza), TrackFileKind::InfoHeader, InfoOf(kMonza)},
+      {"lower-case marker", InfoHeader(kMonza, "#gp2info"), TrackFileKind::InfoHeader,
        InfoOf(kMonza)},
-      {"run one byte longer", Header(kMonza, "#GP2INFO", longer, 'x'), TrackFileKind::InfoHeader,
-       longerRun},
-      {"run one byte shorter", Header(kMonza, "#GP2INFO", shorter, 'x'), TrackFileKind::InfoHeader,
-       shorterRun},
-      {"empty values", Header(empty), TrackFileKind::InfoHeader, emptyRead},
+      {"mixed-case marker", InfoHeader(kMonza, "#Gp2Info"), TrackFileKind::InfoHeader,
+       InfoOf(kMonza)},
+      {"letters as filler", InfoHeader(kMonza, "#GP2INFO", kHeaderSkips, 'x'),
+       TrackFileKind::InfoHeader, InfoOf(kMonza)},
+      {"run one byte longer", InfoHeader(kMonza, "#GP2INFO", longer, 'x'),
+       TrackFileKind::InfoHeader, longerRun},
+      {"run one byte shorter", InfoHeader(kMonza, "#GP2INFO", shorter, 'x'),
+       TrackFileKind::InfoHeader, shorterRun},
+      {"empty values", InfoHeader(empty), TrackFileKind::InfoHeader, emptyRead},
       {"values of any bytes",
-       Header({"A\x82\xA4", std::string("\0\r\n", 3), "=", "[x]", "\xFF", ";", "\t", "7"}),
+       InfoHeader({"A\x82\xA4", std::string("\0\r\n", 3), "=", "[x]", "\xFF", ";", "\t", "7"}),
        TrackFileKind::InfoHeader,
        {"A\x82\xA4", std::string("\0\r\n", 3), "=", "[x]", "\xFF", ";", "\t", "7"}},
-      {"final bar at the last offset of the block", Header(fits) + "more|data|",
+      {"final bar at the last offset of the block", InfoHeader(fits) + "more|data|",
        TrackFileKind::InfoHeader, InfoOf(fits)},
   });
 }
@@ -117,14 +107,14 @@ TEST(ReadTrackBytesTest, AppliesTheLapsRule) {
     Values values = kMonza;
     values[7] = c.laps;
     TrackInfo info = kPrevious;
-    const std::string bytes = Header(values);
+    const std::string bytes = InfoHeader(values);
     ReadTrackBytes(bytes, bytes.size(), info, NoDictionary());
     EXPECT_EQ(info.Laps, c.expected);
   }
 }
 
 TEST(ReadTrackBytesTest, BrokenHeaderKeepsTheValuesReadSoFar) {
-  const std::string full = Header(kMonza);
+  const std::string full = InfoHeader(kMonza);
   const std::size_t author = full.find("Author");
   TrackInfo firstThree = kPrevious;
   firstThree.Name = "Monza";
@@ -139,7 +129,7 @@ TEST(ReadTrackBytesTest, BrokenHeaderKeepsTheValuesReadSoFar) {
        firstThree},
       {"file ends before a skipped run", full.substr(0, author - 7), TrackFileKind::InfoHeader,
        firstThree},
-      {"final bar beyond the block", Header(tooLong) + "|||", TrackFileKind::InfoHeader,
+      {"final bar beyond the block", InfoHeader(tooLong) + "|||", TrackFileKind::InfoHeader,
        allButLaps},
       {"no bar at all", "#GP2INFO" + std::string(600, 'a'), TrackFileKind::InfoHeader, kPrevious},
       {"bars only after the block", "#GP2INFO" + std::string(512, 'a') + "|||||||||||",
@@ -149,6 +139,8 @@ TEST(ReadTrackBytesTest, BrokenHeaderKeepsTheValuesReadSoFar) {
   });
 }
 
+// The reader's table, written out here on purpose: the expected values must
+// not come from the code under test.
 struct GameCircuitRow {
   std::uint64_t length;
   const char* name;
@@ -250,7 +242,8 @@ TEST(ReadTrackBytesTest, FilesOfNeitherKindChangeNothing) {
       {"two bytes of the mark", "\xCF\xCF", TrackFileKind::Unknown, kPrevious},
       {"mark with a wrong byte", "\xCF\xCF\xCE" + std::string(600, '\xCF'), TrackFileKind::Unknown,
        kPrevious},
-      {"marker not at the start", " #GP2INFO" + Header(kMonza), TrackFileKind::Unknown, kPrevious},
+      {"marker not at the start", " #GP2INFO" + InfoHeader(kMonza), TrackFileKind::Unknown,
+       kPrevious},
       {"other data", std::string("MZ\x90\0\x03", 5), TrackFileKind::Unknown, kPrevious},
   });
 }
@@ -282,7 +275,7 @@ TEST_F(TrackDictionaryTest, NamesGoThroughTheDictionaryBeforeTheEditionTexts) {
   monzaFrench.Name = "Autodromo Nazionale";
   monzaFrench.Country = "Italie";
   const Case cases[] = {
-      {"header keeps its own event", Edition::French, Header(kMonza), 0, monzaFrench},
+      {"header keeps its own event", Edition::French, InfoHeader(kMonza), 0, monzaFrench},
       {"French form of the translated country",
        Edition::French,
        kGameMark,
@@ -306,7 +299,7 @@ TEST_F(TrackDictionaryTest, NamesGoThroughTheDictionaryBeforeTheEditionTexts) {
 
 TEST_F(TrackDictionaryTest, BrokenHeaderStillTranslates) {
   const Language language = WriteDictionary(Edition::English, "[English]\r\nMonza=Monza Park\r\n");
-  const std::string full = Header(kMonza);
+  const std::string full = InfoHeader(kMonza);
   TrackInfo info = kPrevious;
   ReadTrackBytes(full.substr(0, full.find("Italy") + 2), 0, info, language);
   EXPECT_EQ(info.Name, "Monza Park");
