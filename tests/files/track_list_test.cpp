@@ -9,20 +9,15 @@
 
 #include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
 namespace {
 
+using testing::EntryNamesIn;
 using testing::ReadFileBytes;
 using testing::TempFolder;
-
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 class TrackListTest : public ::testing::Test {
  protected:
@@ -103,7 +98,8 @@ TEST_F(TrackListTest, SavedSetOpensWithItsPathsAndRowsInOrder) {
             (std::vector<std::string>{"Monza, Italy, 1994", "S\xe9zanne, France, 1995",
                                       "Suzuka, Japan, 1996"}));
   EXPECT_EQ(info.Name, "Suzuka");  // the last entry read
-  EXPECT_EQ(NamesIn(temp.path()), (std::set<std::string>{"a.dat", "b.dat", "c.dat", "season.trk"}));
+  EXPECT_EQ(EntryNamesIn(temp.path()),
+            (std::set<std::string>{"a.dat", "b.dat", "c.dat", "season.trk"}));
 }
 
 TEST_F(TrackListTest, SavingOverALongerListLeavesNoneOfItsBytes) {
@@ -112,7 +108,7 @@ TEST_F(TrackListTest, SavingOverALongerListLeavesNoneOfItsBytes) {
   ASSERT_TRUE(SaveTrackList(list, longer, *files).ok());
   ASSERT_TRUE(SaveTrackList(list, {"C:\\A.DAT"}, *files).ok());
   EXPECT_EQ(ReadFileBytes(list), EncodeTrackList({"C:\\A.DAT"}));
-  EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});
+  EXPECT_EQ(EntryNamesIn(temp.path()), std::set<std::string>{"season.trk"});
 }
 
 TEST_F(TrackListTest, SaveRefusesSetsNoTrackListCanHold) {
@@ -133,7 +129,7 @@ TEST_F(TrackListTest, SaveRefusesSetsNoTrackListCanHold) {
     EXPECT_NE(status.error().find(list), std::string::npos) << status.error();
     EXPECT_EQ(EncodeTrackList(c.paths), "");
     EXPECT_EQ(ReadFileBytes(list), EncodeTrackList({"C:\\OLD.DAT"}));
-    EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});
+    EXPECT_EQ(EntryNamesIn(temp.path()), std::set<std::string>{"season.trk"});
   }
 }
 
@@ -158,7 +154,7 @@ TEST_F(TrackListTest, FailedSaveKeepsTheOldListAndLeavesNothingBehind) {
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.error().find(list), std::string::npos) << status.error();
     EXPECT_EQ(ReadFileBytes(list), old);
-    EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});
+    EXPECT_EQ(EntryNamesIn(temp.path()), std::set<std::string>{"season.trk"});
   }
 }
 
@@ -169,7 +165,7 @@ TEST_F(TrackListTest, HalfWrittenNewListIsRemovedAndTheOldOneKept) {
   halfWriting.HalfWriteFiles();
   EXPECT_FALSE(SaveTrackList(list, {"C:\\NEW.DAT"}, halfWriting).ok());
   EXPECT_EQ(ReadFileBytes(list), old);
-  EXPECT_EQ(NamesIn(temp.path()), std::set<std::string>{"season.trk"});
+  EXPECT_EQ(EntryNamesIn(temp.path()), std::set<std::string>{"season.trk"});
 }
 
 TEST_F(TrackListTest, AnUnfinishedNewFileThatStaysBehindIsNamed) {
@@ -192,7 +188,7 @@ TEST_F(TrackListTest, SaveLeavesFilesThatHappenToHaveItsWorkingName) {
   ASSERT_TRUE(SaveTrackList(list, {"C:\\A.DAT"}, *files).ok());
   EXPECT_EQ(ReadFileBytes(list), EncodeTrackList({"C:\\A.DAT"}));
   EXPECT_EQ(ReadFileBytes(other), "someone else's file");
-  EXPECT_EQ(NamesIn(temp.path()), (std::set<std::string>{"season.trk", "season.trk.new"}));
+  EXPECT_EQ(EntryNamesIn(temp.path()), (std::set<std::string>{"season.trk", "season.trk.new"}));
 }
 
 TEST_F(TrackListTest, DamagedListLoadsNothingAndSaysItIsNotATrackList) {

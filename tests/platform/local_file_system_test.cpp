@@ -6,21 +6,16 @@
 
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
 namespace {
 
 using platform::JoinPath;
+using testing::EntryNamesIn;
 using testing::ReadFileBytes;
 using testing::TempFolder;
-
-std::set<std::string> Names(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 std::string Join(const std::string& a, const std::string& b, const std::string& c = "") {
   return c.empty() ? JoinPath(a, b) : JoinPath(JoinPath(a, b), c);
@@ -67,11 +62,11 @@ TEST_F(CdCopiedGame, ChangesTheEntryThatIsThere) {
   ASSERT_TRUE(files_->SetFileLength(track_, 2).ok());
   EXPECT_EQ(ReadFileBytes(diskTrack_), "wr");
   EXPECT_FALSE(files_->CreateFolder(circuits_).ok());
-  EXPECT_EQ(Names(diskCircuits_), std::set<std::string>{"F1CT01.DAT"});
-  EXPECT_EQ(Names(folder_.Join("GP2")), (std::set<std::string>{"CIRCUITS", "GP2.EXE"}));
+  EXPECT_EQ(EntryNamesIn(diskCircuits_), std::set<std::string>{"F1CT01.DAT"});
+  EXPECT_EQ(EntryNamesIn(folder_.Join("GP2")), (std::set<std::string>{"CIRCUITS", "GP2.EXE"}));
 
   ASSERT_TRUE(files_->DeleteFile(track_).ok());
-  EXPECT_TRUE(Names(diskCircuits_).empty());
+  EXPECT_TRUE(EntryNamesIn(diskCircuits_).empty());
 }
 
 TEST_F(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
@@ -81,12 +76,13 @@ TEST_F(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
   ASSERT_TRUE(files_->SetFileLength(Join(circuits_, "f1ct04.dat"), 3).ok());
   ASSERT_TRUE(files_->CreateFolder(Join(circuits_, "trackset")).ok());
   ASSERT_TRUE(files_->WriteFile(Join(circuits_, "trackset", "mine.dat"), "mine").ok());
-  EXPECT_EQ(Names(diskCircuits_), (std::set<std::string>{"F1CT01.DAT", "f1ct02.dat", "f1ct03.dat",
-                                                         "f1ct04.dat", "trackset"}));
+  EXPECT_EQ(
+      EntryNamesIn(diskCircuits_),
+      (std::set<std::string>{"F1CT01.DAT", "f1ct02.dat", "f1ct03.dat", "f1ct04.dat", "trackset"}));
   EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "f1ct03.dat")), "track01");
   EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "f1ct04.dat")), std::string(3, '\0'));
   EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "trackset", "mine.dat")), "mine");
-  EXPECT_EQ(Names(folder_.Join("GP2")), (std::set<std::string>{"CIRCUITS", "GP2.EXE"}));
+  EXPECT_EQ(EntryNamesIn(folder_.Join("GP2")), (std::set<std::string>{"CIRCUITS", "GP2.EXE"}));
 }
 
 TEST(LocalFileSystem, FindFirstMatchesPatternsWithoutRegardToCase) {
@@ -183,8 +179,8 @@ TEST(LocalFileSystem, RefusesMissingFilesAndFolders) {
   }
   EXPECT_FALSE(files->WriteFile(sub, "x").ok());
   EXPECT_FALSE(files->CreateFolder(folder.Join(JoinPath("no", "such"))).ok());
-  EXPECT_EQ(Names(folder.path()), std::set<std::string>{"circuits"});
-  EXPECT_TRUE(Names(sub).empty());
+  EXPECT_EQ(EntryNamesIn(folder.path()), std::set<std::string>{"circuits"});
+  EXPECT_TRUE(EntryNamesIn(sub).empty());
 }
 
 TEST(ReadWholeFile, RefusesAFileLongerThanAllowed) {

@@ -17,4 +17,11 @@ Snapshot TakeSnapshot(const std::string& root) {
   return snapshot;
 }
 
+std::set<std::string> EntryNamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
 }  // namespace pitboard::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace pitboard::testing {
@@ -11,5 +12,8 @@ namespace pitboard::testing {
 using Snapshot = std::map<std::string, std::string>;
 
 Snapshot TakeSnapshot(const std::string& root);
+
+// The names of the entries right in folder.
+std::set<std::string> EntryNamesIn(const std::string& folder);
 
 }  // namespace pitboard::testing
