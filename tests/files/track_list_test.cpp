@@ -11,6 +11,7 @@
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 
 namespace pitboard {
 namespace {
@@ -44,6 +45,17 @@ TEST(TrackListFormat, SingleEntryIsTheTwelveBytesOfTheFormat) {
       12);
   EXPECT_EQ(EncodeTrackList({"C:\\A.DAT"}), bytes);
   EXPECT_EQ(DecodeTrackList(bytes), std::vector<std::string>{"C:\\A.DAT"});
+}
+
+// A list written by hand: the count 1, the length 8 and C:\A.DAT.
+TEST_F(TrackListTest, TheHandWrittenSingleEntryListOpens) {
+  const std::string list = testing::TestDataPath("single_entry.trk");
+  EXPECT_EQ(EncodeTrackList({"C:\\A.DAT"}), ReadFileBytes(list));
+  const OpenedTrackList opened = Open(list);
+  ASSERT_EQ(opened.outcome, OpenOutcome::Loaded);
+  EXPECT_EQ(PathsOf(opened.rows), std::vector<std::string>{"C:\\A.DAT"});
+  ASSERT_EQ(opened.rows.size(), 1u);
+  EXPECT_TRUE(opened.rows[0].missing);
 }
 
 TEST(TrackListFormat, SixteenEntriesTakeTwoBytesPlusTwoAndThePathEach) {

@@ -6,6 +6,8 @@
 
 #include "platform/paths.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
+#include "tracks/country_forms.h"
 
 namespace pitboard {
 namespace {
@@ -47,6 +49,28 @@ TEST_F(DictionaryTest, ReadIniStringReadsTheFileAfreshEveryTime) {
   EXPECT_EQ(ReadIniString("French", "Japan", language.dictionaryPath), "Japon");
   language = WriteDictionary(Edition::English, {"[French]", "Japan=Nippon"});
   EXPECT_EQ(ReadIniString("French", "Japan", language.dictionaryPath), "Nippon");
+}
+
+// A dictionary written by hand as players edit theirs: CR LF line ends,
+// blank lines, blanks around names and values, comment lines, and a key in
+// code page 437, the translated country of the French forms.
+TEST(HandWrittenDictionaryTest, NamesAndFormsReadAsWritten) {
+  const std::string path = testing::TestDataPath("tricky.dic");
+  EXPECT_EQ(ReadIniString("All_Languages", "Monza", path), "Autodromo Nazionale");
+  EXPECT_EQ(ReadIniString("French_Adj", "Br\x82sil", path), "du, au, le");
+
+  TrackInfo french{"Interlagos", "Brazil", "", "", "", "", "", ""};
+  const Language frenchLanguage{Edition::French, path};
+  Translations(french, frenchLanguage);
+  EXPECT_EQ(french.Country, "Br\x82sil");
+  EXPECT_EQ(TranslateAdj(french.Country, 1, frenchLanguage), "du Br\x82sil");
+  EXPECT_EQ(TranslateAdj(french.Country, 2, frenchLanguage), "au Br\x82sil");
+  EXPECT_EQ(TranslateAdj(french.Country, 3, frenchLanguage), "le Br\x82sil");
+
+  TrackInfo english{"Monza", "Japan", "", "", "", "", "", ""};
+  Translations(english, Language{Edition::English, path});
+  EXPECT_EQ(english.Name, "Autodromo Nazionale");
+  EXPECT_EQ(english.Country, "Nippon");
 }
 
 TEST(DictionarySectionsTest, EachEditionHasItsNameAndFormSection) {

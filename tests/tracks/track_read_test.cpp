@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "support/mock_file_system.h"
 #include "support/temp_folder.h"
+#include "support/test_data.h"
 #include "tracks/game_circuits.h"
 #include "tracks/track_reader.h"
 
@@ -49,6 +51,46 @@ TEST_F(TrackReadTest, ReadsBothKindsFromDisk) {
   EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_), TrackFileKind::GameCircuit);
   EXPECT_EQ(info.Name, "Interlagos");
   EXPECT_EQ(info.Laps, "71");
+  EXPECT_EQ(files_.changes(), 0);
+}
+
+// Files written by hand, read as they are: a circuit whose header is laid
+// out as circuit files carry it, with code page 437 letters and data after
+// the header, and the first bytes of a game circuit file, made as long as
+// Silverstone's.
+TEST_F(TrackReadTest, ReadsTheHandWrittenFixtures) {
+  const TrackInfo lago{
+      "Aut\xA2"
+      "dromo do Lago",
+      "Brazil",
+      "By Hand",
+      "R. Tester",
+      "1997",
+      "Formula 1",
+      "Grande Pr\x88mio do Lago",
+      "58"};
+  TrackInfo info = kPrevious;
+  EXPECT_EQ(TrackRead(testing::TestDataPath("header_circuit.dat"), info, NoDictionary(), files_),
+            TrackFileKind::InfoHeader);
+  EXPECT_EQ(info, lago);
+  EXPECT_EQ(ListItemText(info),
+            "Aut\xF3"
+            "dromo do Lago, Brazil, 1997");
+  EXPECT_EQ(InformationLabels(info)[6], "Grande Pr\xEAmio do Lago");
+
+  // The tests' own header builder agrees with the hand-written layout.
+  const std::string built = testing::HeaderCircuitFile(lago);
+  TrackInfo fromBuilt = kPrevious;
+  EXPECT_EQ(ReadTrackBytes(built, built.size(), fromBuilt, NoDictionary()),
+            TrackFileKind::InfoHeader);
+  EXPECT_EQ(fromBuilt, lago);
+
+  const std::string game = folder_.Write(
+      "f1ct08.dat", testing::ReadFileBytes(testing::TestDataPath("game_circuit_start.dat")));
+  std::filesystem::resize_file(game, 38617);
+  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_), TrackFileKind::GameCircuit);
+  EXPECT_EQ(info, (TrackInfo{"Silverstone", "Great Britain", "Microprose", "Microprose", "1994",
+                             "Formula 1", "Grand Prix of Great Britain", "60"}));
   EXPECT_EQ(files_.changes(), 0);
 }
 
