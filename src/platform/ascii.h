@@ -12,9 +12,6 @@ namespace pitboard::platform {
 constexpr char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
-constexpr char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // a and b are the same bytes but for the letter case of ASCII letters.
 constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {

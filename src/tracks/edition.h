@@ -16,9 +16,6 @@ enum class Edition : std::int16_t {
   Spanish = 4,
 };
 
-inline constexpr Edition kAllEditions[] = {Edition::English, Edition::French, Edition::Dutch,
-                                           Edition::Italian, Edition::Spanish};
-
 // "English", "French", "Dutch", "Italian", "Spanish"; empty for others.
 std::string EditionName(Edition edition);
 

@@ -161,7 +161,8 @@ Snapshot OtherFiles(Snapshot snapshot) {
 }
 
 TEST(InstallerTest, SixteenCircuitsReplaceEveryTrackFileInTheEditionOfTheExeSize) {
-  for (const Edition edition : kAllEditions) {
+  for (const Edition edition :
+       {Edition::English, Edition::French, Edition::Dutch, Edition::Italian, Edition::Spanish}) {
     SCOPED_TRACE(EditionName(edition));
     GameUnderTest g(edition);
     // The folder's edition and the language are stale; the size decides.

@@ -12,9 +12,7 @@ TEST(AsciiTest, FoldsTheTwentySixLettersAndNothingElse) {
     SCOPED_TRACE(byte);
     const char c = static_cast<char>(byte);
     const bool upper = byte >= 'A' && byte <= 'Z';
-    const bool lower = byte >= 'a' && byte <= 'z';
     EXPECT_EQ(LowerAscii(c), upper ? static_cast<char>(byte + 32) : c);
-    EXPECT_EQ(UpperAscii(c), lower ? static_cast<char>(byte - 32) : c);
   }
 }
 
