@@ -10,11 +10,13 @@
 #include "platform/status.h"
 #include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
+#include "tracks/game_circuits.h"
 #include "tracks/track_info.h"
 
 namespace pitboard {
 
-inline constexpr int kMaxTrackListEntries = 16;
+// A track list holds a New Set, at most one circuit for each of the season.
+inline constexpr int kMaxTrackListEntries = static_cast<int>(kSeasonSize);
 inline constexpr std::size_t kMaxTrackListPathBytes = 32767;
 inline constexpr const char* kNotValidTrackList = "is not a valid track list";
 

@@ -16,8 +16,6 @@ namespace {
 
 using platform::JoinPath;
 
-static_assert(kSeason.size() == kSlotCount, "the season fills every slot");
-
 // Custom circuits of our own invention. Accented letters are code page 437
 // bytes, as circuit files carry them.
 struct DemoCircuit {

@@ -6,11 +6,13 @@
 #include "platform/file_system.h"
 #include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
+#include "tracks/game_circuits.h"
 #include "tracks/track_info.h"
 
 namespace pitboard {
 
-inline constexpr int kSlotCount = 16;
+// One slot, and one track file, for each circuit of the game's season.
+inline constexpr int kSlotCount = static_cast<int>(kSeasonSize);
 
 // The rows of the installed set list: for each of the 16 track files in
 // order, what reading it into info found and the list item text after it; a
