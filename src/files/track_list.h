@@ -15,7 +15,7 @@
 
 namespace pitboard {
 
-// A track list holds a New Set, at most one circuit for each of the season.
+// A track list holds a New Set: at most as many circuits as the season has.
 inline constexpr int kMaxTrackListEntries = static_cast<int>(kSeasonSize);
 inline constexpr std::size_t kMaxTrackListPathBytes = 32767;
 inline constexpr const char* kNotValidTrackList = "is not a valid track list";

@@ -7,7 +7,8 @@ namespace pitboard {
 
 // The outcome of an operation that can fail: empty error text means success.
 // The error text is the system's reason ("Permission denied"), without the
-// file name; callers name the file in their own message.
+// file name; callers name the file in their own message. The compiler warns
+// of a dropped result: a caller handles it, or says why it may ignore it.
 class [[nodiscard]] Status {
  public:
   Status() = default;
