@@ -4,10 +4,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/status.h"
 
 namespace pitboard {
+
+// One entry of a folder, as a folder listing gives it.
+struct FolderEntry {
+  std::string name;     // the name alone, spelled as on disk
+  bool folder = false;  // a folder, or a link to one
+  bool hidden = false;  // hidden the way IsHidden tells
+};
 
 // The file primitives that the core uses. Everything that reads or changes
 // files goes through this interface, so that tests can make any single
@@ -33,6 +41,10 @@ class FileSystem {
   // a name with the wildcards * and ?; "*.*" matches every entry, "." and
   // ".." included), or empty when nothing matches or the search fails.
   virtual std::string FindFirst(const std::string& pattern) const = 0;
+
+  // The entries of the folder at path, "." and ".." left out, in the order
+  // the system gives them; nothing when the folder cannot be read.
+  virtual std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const = 0;
 
   // Length in bytes of the file at path; nothing when it does not exist or
   // cannot be examined.

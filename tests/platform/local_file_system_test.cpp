@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -83,6 +84,24 @@ TEST_F(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
   EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "f1ct04.dat")), std::string(3, '\0'));
   EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "trackset", "mine.dat")), "mine");
   EXPECT_EQ(EntryNamesIn(folder_.Join("GP2")), (std::set<std::string>{"CIRCUITS", "GP2.EXE"}));
+}
+
+// A listing reached through a path in other letters names the entries as
+// they are spelled on disk, and tells folders, hidden entries and files apart.
+TEST_F(CdCopiedGame, ListsAFolderAsItIsOnDisk) {
+  const std::string hidden = folder_.Write(Join("GP2", ".hidden.dat"), "");
+  testing::HideFile(hidden);
+  const auto entries = files_->ListFolder(game_);
+  ASSERT_TRUE(entries.has_value());
+  std::set<std::tuple<std::string, bool, bool>> listed;
+  for (const FolderEntry& entry : *entries) listed.insert({entry.name, entry.folder, entry.hidden});
+  EXPECT_EQ(listed, (std::set<std::tuple<std::string, bool, bool>>{
+                        {".hidden.dat", false, true},
+                        {"CIRCUITS", true, false},
+                        {"GP2.EXE", false, false},
+                    }));
+  EXPECT_FALSE(files_->ListFolder(Join(game_, "missing")).has_value());
+  EXPECT_FALSE(files_->ListFolder(track_).has_value());
 }
 
 TEST(LocalFileSystem, FindFirstMatchesPatternsWithoutRegardToCase) {

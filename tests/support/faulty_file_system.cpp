@@ -27,6 +27,11 @@ bool FaultyFileSystem::IsHidden(const std::string& path) const { return real_->I
 std::string FaultyFileSystem::FindFirst(const std::string& pattern) const {
   return real_->FindFirst(pattern);
 }
+std::optional<std::vector<FolderEntry>> FaultyFileSystem::ListFolder(
+    const std::string& path) const {
+  if (unreadable_.count(path) != 0) return std::nullopt;
+  return real_->ListFolder(path);
+}
 std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& path) const {
   return real_->FileLength(path);
 }

@@ -11,7 +11,7 @@ namespace pitboard::testing {
 // The machine's file system with faults on demand: the n-th operation that
 // changes a file fails (before touching anything) or writes damaged bytes;
 // every change from the n-th on fails, as on a medium that went away; whole
-// file writes stop halfway, as on a full disk; reads of chosen paths fail.
+// file writes stop halfway, as on a full disk; reads (and listings) of chosen paths fail.
 // Counts every changing operation, so a test can first count an
 // operation's steps and then fail each one in turn.
 class FaultyFileSystem final : public FileSystem {
@@ -34,6 +34,7 @@ class FaultyFileSystem final : public FileSystem {
   bool IsFolder(const std::string& path) const override;
   bool IsHidden(const std::string& path) const override;
   std::string FindFirst(const std::string& pattern) const override;
+  std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;

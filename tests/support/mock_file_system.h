@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -18,6 +19,8 @@ class MockFileSystem : public FileSystem {
   MOCK_METHOD(bool, IsFolder, (const std::string&), (const, override));
   MOCK_METHOD(bool, IsHidden, (const std::string&), (const, override));
   MOCK_METHOD(std::string, FindFirst, (const std::string&), (const, override));
+  MOCK_METHOD(std::optional<std::vector<FolderEntry>>, ListFolder, (const std::string&),
+              (const, override));
   MOCK_METHOD(std::optional<std::uint64_t>, FileLength, (const std::string&), (const, override));
   MOCK_METHOD(Status, ReadBytes, (const std::string&, std::uint64_t, std::uint64_t, std::string&),
               (const, override));
