@@ -12,6 +12,25 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + kDirSep + name;
 }
 
+std::size_t RootLength(const std::string& path) {
+#ifdef _WIN32
+  auto isSep = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 2 && path[1] == ':') return path.size() > 2 && isSep(path[2]) ? 3 : 2;
+  if (path.size() >= 2 && isSep(path[0]) && isSep(path[1])) {
+    // \\server\share\: the server's and the share's names with their separators.
+    std::size_t end = 2;
+    for (int part = 0; part < 2 && end < path.size(); ++part) {
+      while (end < path.size() && !isSep(path[end])) ++end;
+      if (end < path.size()) ++end;
+    }
+    return end;
+  }
+  return !path.empty() && isSep(path[0]) ? 1 : 0;
+#else
+  return !path.empty() && path[0] == '/' ? 1 : 0;
+#endif
+}
+
 Status MakeAbsolute(const std::string& path, std::string& absolute) {
   const std::filesystem::path native = NativePath(path);
   if (native.is_absolute()) {

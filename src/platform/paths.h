@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/status.h"
@@ -18,6 +19,11 @@ inline constexpr char kDirSep = '/';
 // folder + separator + name, literally: a folder that already ends in a
 // separator (a drive's root) gives a doubled one, which the system accepts.
 std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The length of the root that begins path: "/" here; on Windows a drive
+// ("C:\" or "C:" alone), a share ("\\server\share\") or a lone "\". 0 for a
+// relative path.
+std::size_t RootLength(const std::string& path);
 
 // A relative path with the current folder put before it, and nothing more:
 // links and ".." stay as written, as paths do everywhere in the game's

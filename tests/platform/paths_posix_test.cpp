@@ -57,5 +57,12 @@ TEST(Paths, FollowTheUsersEnvironment) {
   }
 }
 
+TEST(RootLength, IsTheLeadingSlash) {
+  EXPECT_EQ(RootLength("/"), 1u);
+  EXPECT_EQ(RootLength("/home/player"), 1u);
+  EXPECT_EQ(RootLength("games/gp2"), 0u);
+  EXPECT_EQ(RootLength(""), 0u);
+}
+
 }  // namespace
 }  // namespace pitboard::platform

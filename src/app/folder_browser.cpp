@@ -1,0 +1,168 @@
+#include "app/folder_browser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/paths.h"
+
+namespace pitboard {
+namespace {
+
+using platform::kDirSep;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names in the order of the system's lists: letter case aside, then byte by
+// byte, so that the order never depends on the order of the folder.
+bool NameBefore(const std::string& a, const std::string& b) {
+  const auto folded = [](unsigned char x, unsigned char y) {
+    return static_cast<unsigned char>(LowerAscii(static_cast<char>(x))) <
+           static_cast<unsigned char>(LowerAscii(static_cast<char>(y)));
+  };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+  return a < b;
+}
+
+bool IsCircuitFileName(const std::string& name) {
+  constexpr std::string_view kEnding = ".dat";
+  if (name.size() < kEnding.size()) return false;
+  for (std::size_t i = 0; i < kEnding.size(); ++i) {
+    if (LowerAscii(name[name.size() - kEnding.size() + i]) != kEnding[i]) return false;
+  }
+  return true;
+}
+
+bool EndsWithSeparator(const std::string& path) { return !path.empty() && path.back() == kDirSep; }
+
+// folder + separator + name; a folder that ends in a separator (a root)
+// takes the name directly, as a folder list box names its subfolders.
+std::string SubfolderPath(const std::string& folder, const std::string& name) {
+  return EndsWithSeparator(folder) ? folder + name : platform::JoinPath(folder, name);
+}
+
+// A folder root's text with its separator: "C:" is shown and opened as "C:\".
+std::string RootText(const std::string& folder, std::size_t rootLength) {
+  std::string root = folder.substr(0, rootLength);
+  if (!EndsWithSeparator(root)) root += kDirSep;
+  return root;
+}
+
+}  // namespace
+
+std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSystem& files) {
+  std::vector<FolderRow> rows;
+  const std::size_t rootLength = platform::RootLength(folder);
+  if (rootLength > 0) {
+    const std::string root = RootText(folder, rootLength);
+    rows.push_back({root, root, 0, true});
+  }
+  // Each ancestor opens as the text of folder up to its name, so that its
+  // path is spelled as the player's folder is.
+  std::size_t start = rootLength;
+  while (start < folder.size()) {
+    std::size_t end = folder.find(kDirSep, start);
+    if (end == std::string::npos) end = folder.size();
+    if (end > start) {
+      rows.push_back({folder.substr(start, end - start), folder.substr(0, end),
+                      static_cast<int>(rows.size()), true});
+    }
+    start = end + 1;
+  }
+  if (rows.empty()) return rows;
+  rows.back().path = folder;  // the current folder exactly as it was set
+
+  const auto entries = files.ListFolder(folder);
+  if (!entries) return rows;
+  std::vector<std::string> subfolders;
+  // Hidden folders are listed too: on Linux the game often lies in one
+  // (under Wine's ~/.wine), and a folder list is the only way there.
+  for (const FolderEntry& entry : *entries) {
+    if (entry.folder) subfolders.push_back(entry.name);
+  }
+  std::sort(subfolders.begin(), subfolders.end(), NameBefore);
+  const int level = rows.back().level + 1;
+  for (std::string& name : subfolders) {
+    std::string path = SubfolderPath(folder, name);
+    rows.push_back({std::move(name), std::move(path), level, false});
+  }
+  return rows;
+}
+
+std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSystem& files) {
+  std::vector<std::string> names;
+  const auto entries = files.ListFolder(folder);
+  if (!entries) return names;
+  for (const FolderEntry& entry : *entries) {
+    if (!entry.folder && !entry.hidden && IsCircuitFileName(entry.name))
+      names.push_back(entry.name);
+  }
+  std::sort(names.begin(), names.end(), NameBefore);
+  return names;
+}
+
+FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> driveRoots,
+                             const std::string& startFolder)
+    : fileSystem_(files),
+      drives_(std::move(driveRoots)),
+      lastFolderOn_(drives_.size()),
+      selectedDrive_(DriveOf(startFolder)) {}
+
+void FolderBrowser::SetFolder(const std::string& folder) {
+  std::string absolute;
+  folder_ = platform::MakeAbsolute(folder, absolute).ok() ? absolute : folder;
+  folderRows_ = FolderListRows(folder_, fileSystem_);
+  currentRow_ = -1;
+  for (std::size_t i = 0; i < folderRows_.size() && folderRows_[i].open; ++i)
+    currentRow_ = static_cast<int>(i);
+  files_ = CircuitFilesIn(folder_, fileSystem_);
+  if (const int drive = DriveOf(folder_); drive >= 0) lastFolderOn_[drive] = folder_;
+}
+
+bool FolderBrowser::ChooseDrive(int index) {
+  if (index < 0 || index >= static_cast<int>(drives_.size())) return false;
+  selectedDrive_ = index;
+  const std::string& last = lastFolderOn_[index];
+  // A folder that went away since leaves the drive's root to show.
+  SetFolder(!last.empty() && fileSystem_.IsFolder(last) ? last : drives_[index]);
+  return true;
+}
+
+bool FolderBrowser::OpenFolderRow(int index) {
+  if (index < 0 || index >= static_cast<int>(folderRows_.size())) return false;
+  SetFolder(folderRows_[index].path);
+  return true;
+}
+
+std::vector<std::string> FolderBrowser::DriveLabels() const {
+  std::vector<std::string> labels;
+  for (const std::string& root : drives_) {
+    std::string label = root;
+    if (label.size() > 1 && EndsWithSeparator(label)) label.pop_back();
+    labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
+int FolderBrowser::DriveOf(const std::string& folder) const {
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (std::size_t i = 0; i < drives_.size(); ++i) {
+    std::string base = drives_[i];
+    if (EndsWithSeparator(base)) base.pop_back();
+    if (folder.size() < base.size()) continue;
+    // Letter case aside, as the file services find folders.
+    bool same = true;
+    for (std::size_t c = 0; c < base.size() && same; ++c)
+      same = LowerAscii(folder[c]) == LowerAscii(base[c]);
+    if (!same || (folder.size() > base.size() && folder[base.size()] != kDirSep)) continue;
+    if (folder.size() == base.size() && base.empty()) continue;
+    if (best < 0 || base.size() >= bestLength) {
+      best = static_cast<int>(i);
+      bestLength = base.size();
+    }
+  }
+  return best;
+}
+
+}  // namespace pitboard
