@@ -1,0 +1,36 @@
+#include "ui/first_paint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace pitboard::ui {
+namespace {
+
+class QuitAfterPaint final : public QObject {
+ public:
+  explicit QuitAfterPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !quitting_) {
+      quitting_ = true;
+      // Once this paint and the rest of the window's have been drawn.
+      QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool quitting_ = false;
+};
+
+}  // namespace
+
+void QuitAfterFirstPaintWhenAsked(QWidget& window) {
+  if (qEnvironmentVariableIntValue("PITBOARD_QUIT_AFTER_FIRST_PAINT") == 1)
+    new QuitAfterPaint(window);
+}
+
+}  // namespace pitboard::ui

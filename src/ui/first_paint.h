@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace pitboard::ui {
+
+// When the environment holds PITBOARD_QUIT_AFTER_FIRST_PAINT=1, the program
+// ends as soon as window has been painted once: the measure of how long a
+// start takes, from the process's start to the first picture.
+void QuitAfterFirstPaintWhenAsked(QWidget& window);
+
+}  // namespace pitboard::ui

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/folder_browser.h"
+#include "app/main_window_model.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace pitboard::ui {
+
+// The main window: the controls and menus of the layout, each bound to the
+// window's model and browser, which keep every rule. The window takes its
+// services (files, settings, message boxes, dialogs) from outside, so that
+// tests answer its questions.
+class Form1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // driveRoots: what the drive list offers; the drive of the current
+  // folder is shown first.
+  Form1(WindowServices services, std::vector<std::string> driveRoots, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The Load event, before the window is first shown: centres the window on
+  // its screen, sets the caption, then starts on the game (the file types,
+  // the game folder, the installed set) and takes the command-line text.
+  void Load(const std::string& commandLine);
+
+  const MainWindowModel& Model() const { return model_; }
+  const FolderBrowser& Browser() const { return browser_; }
+
+ signals:
+  // The exit flow let the program end: it ends now, and nothing of the
+  // window runs after it.
+  void Ended();
+
+ protected:
+  // Closing the window runs the exit flow; it stays open only when the
+  // player asked to install and the installation was refused or failed.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // form1_layout.cpp: the controls, their places, fonts and names.
+  void BuildControls();
+  void BuildMenus();
+  QLabel* AddCaption(QWidget* parent, const char* name, const char* caption, QRect place);
+
+  void Connect();
+  // Shows what an event of the model changed.
+  void Apply(Changed changes);
+  void ShowInstalledSet();
+  void ShowNewSet();
+  void ShowSelection();
+  void ShowLabels();
+  void ShowDrives();
+  // The program sets the folder of the folder list; its change event
+  // follows, as when the player opens a folder.
+  void SetFolder(const std::string& folder);
+  // The change event of the folder list: the file list follows it.
+  void FolderChanged();
+
+  void ChooseDrive(int index);
+  void OpenFolderRow(int row);
+  void ClickInstalled(int row);
+  void ClickFile(int row);
+  void AddCurrentFile();
+  void InstallSet();
+  void ChooseGameLocation();
+
+  FolderBrowser browser_;
+  MainWindowModel model_;
+  bool ended_ = false;
+
+  QLabel* label10_ = nullptr;
+  QListWidget* list1_ = nullptr;
+  QLabel* label11_ = nullptr;
+  QListWidget* list2_ = nullptr;
+  QLabel* label12_ = nullptr;
+  QComboBox* drive1_ = nullptr;
+  QListWidget* dir1_ = nullptr;
+  QListWidget* file1_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  std::array<QLabel*, 8> label1_{};
+  QLineEdit* txtItem_ = nullptr;
+  QPushButton* command3_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QTimer* timer1_ = nullptr;
+
+  QAction* mnuOpen_ = nullptr;
+  QAction* mnuSave_ = nullptr;
+  QAction* mnuSaveAs_ = nullptr;
+  QAction* mnuTrackSet_ = nullptr;
+  QAction* mnuTrackSetAs_ = nullptr;
+  QAction* mnuQuit_ = nullptr;
+  QAction* mnuGP2Path_ = nullptr;
+};
+
+}  // namespace pitboard::ui

@@ -1,0 +1,43 @@
+#include <QApplication>
+#include <memory>
+
+#include "platform/command_line_tail.h"
+#include "platform/drives.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/program_folder.h"
+#include "platform/program_starter.h"
+#include "ui/first_paint.h"
+#include "ui/form1.h"
+#include "ui/qt_busy_pointer.h"
+#include "ui/qt_file_dialog.h"
+#include "ui/qt_message_box.h"
+#include "ui/qt_settings_store.h"
+
+int main(int argc, char** argv) {
+  using namespace pitboard;
+  // Qt takes its own options (-platform, -style, ...) out of argv here.
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  const std::string commandLine = platform::CommandLineTail(argc, argv);
+
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  const std::unique_ptr<ProgramStarter> starter = platform::MakeProgramStarter();
+  ui::QtSettingsStore settings;
+  ui::QtMessageBox messages;
+  ui::QtFileDialog dialogs;
+  ui::QtBusyPointer busy;
+  ui::Form1 window({*files, settings, messages, dialogs, *starter, busy, platform::ProgramFolder(),
+                    platform::UserDataFolder()},
+                   platform::DriveRoots());
+  messages.SetParent(&window);
+  dialogs.SetParent(&window);
+  // The exit flow ends the program, whichever window is still open.
+  QObject::connect(&window, &ui::Form1::Ended, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+
+  window.Load(commandLine);
+  ui::QuitAfterFirstPaintWhenAsked(window);
+  window.show();
+  return QApplication::exec();
+}

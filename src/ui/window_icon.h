@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+namespace pitboard::ui {
+
+// Pitboard's own icon: a pit board held out to the driver, drawn at the
+// sizes the systems ask for.
+QIcon PitboardIcon();
+
+// The folder list's folders: open for the current folder and those above
+// it, closed for the folders inside it.
+QIcon FolderIcon(bool open);
+
+}  // namespace pitboard::ui
