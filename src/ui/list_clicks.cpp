@@ -7,9 +7,12 @@ namespace pitboard::ui {
 
 ListClicks::ListClicks(QListWidget& list) : QObject(&list), list_(list) {
   list_.viewport()->installEventFilter(this);
-  connect(&list_, &QListWidget::currentRowChanged, this, [this](int row) {
+  // The selection, not the current row: taking the focus makes a row
+  // current without selecting it, and that is no click.
+  connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
     movedSincePress_ = true;
-    if (row >= 0) emit Clicked(row);
+    const QList<QListWidgetItem*> selected = list_.selectedItems();
+    if (!selected.isEmpty()) emit Clicked(list_.row(selected.first()));
   });
   connect(&list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     // A click that moved the selection was told when it moved.

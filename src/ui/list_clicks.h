@@ -10,6 +10,7 @@ namespace pitboard::ui {
 // mouse click on a row, the row already selected included, and once for
 // every move of the selection by the keyboard, never twice for one click
 // that also moves the selection. Qt tells these apart in separate signals.
+// A selection the program makes with the list's signals blocked is none.
 class ListClicks final : public QObject {
   Q_OBJECT
 
