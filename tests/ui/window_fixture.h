@@ -95,13 +95,17 @@ class WindowFixture {
     if (items.isEmpty()) qFatal("no row %s in %s", qPrintable(text), list);
     widget->scrollToItem(items.first());
     const QPoint point = widget->visualItemRect(items.first()).center();
+    // A double-click comes as the system sends it: press, release, the
+    // double-click's press, release.
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, point);
     if (twice) {
       QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, point);
-    } else {
-      QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, point);
+      QTest::mouseRelease(widget->viewport(), Qt::LeftButton, {}, point);
     }
   }
-  void Click(const char* list, int row) { Click(list, List(list)->item(row)->text()); }
+  void Click(const char* list, int row, bool twice = false) {
+    Click(list, List(list)->item(row)->text(), twice);
+  }
 
   std::string Trackset(const std::string& name) const {
     return JoinPath(TracksetDirIn(gameDir_), name);
