@@ -106,6 +106,8 @@ void Form1::BuildControls() {
   drive1_->setGeometry(twips.Rect(4560, 240, 2535, 315));
   drive1_->setFont(SansSerif825());
   drive1_->setAccessibleName(QStringLiteral("Drives"));
+  // Qt names a combo box by its chosen item on Linux; this says what it is.
+  drive1_->setAccessibleDescription(QStringLiteral("The drive that the folder list shows"));
 
   dir1_ = AddList(client, "Dir1", QStringLiteral("Folders"), twips.Rect(4560, 600, 2535, 1830));
   const int lineHeight = QFontMetrics(dir1_->font()).height();
