@@ -48,9 +48,9 @@ std::string RootText(const std::string& folder, std::size_t rootLength) {
   return root;
 }
 
-}  // namespace
-
-std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSystem& files) {
+// The rows of the folder list for folder, given what listing it gave.
+std::vector<FolderRow> RowsOf(const std::string& folder,
+                              const std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<FolderRow> rows;
   const std::size_t rootLength = platform::RootLength(folder);
   if (rootLength > 0) {
@@ -72,7 +72,6 @@ std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSyste
   if (rows.empty()) return rows;
   rows.back().path = folder;  // the current folder exactly as it was set
 
-  const auto entries = files.ListFolder(folder);
   if (!entries) return rows;
   std::vector<std::string> subfolders;
   // Hidden folders are listed too: on Linux the game often lies in one
@@ -89,9 +88,8 @@ std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSyste
   return rows;
 }
 
-std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSystem& files) {
+std::vector<std::string> CircuitFilesOf(const std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<std::string> names;
-  const auto entries = files.ListFolder(folder);
   if (!entries) return names;
   for (const FolderEntry& entry : *entries) {
     if (!entry.folder && !entry.hidden && IsCircuitFileName(entry.name))
@@ -99,6 +97,16 @@ std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSys
   }
   std::sort(names.begin(), names.end(), NameBefore);
   return names;
+}
+
+}  // namespace
+
+std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSystem& files) {
+  return RowsOf(folder, files.ListFolder(folder));
+}
+
+std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSystem& files) {
+  return CircuitFilesOf(files.ListFolder(folder));
 }
 
 FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> driveRoots,
@@ -111,11 +119,13 @@ FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> d
 void FolderBrowser::SetFolder(const std::string& folder) {
   std::string absolute;
   folder_ = platform::MakeAbsolute(folder, absolute).ok() ? absolute : folder;
-  folderRows_ = FolderListRows(folder_, fileSystem_);
+  // One listing gives both lists.
+  const auto entries = fileSystem_.ListFolder(folder_);
+  folderRows_ = RowsOf(folder_, entries);
   currentRow_ = -1;
   for (std::size_t i = 0; i < folderRows_.size() && folderRows_[i].open; ++i)
     currentRow_ = static_cast<int>(i);
-  files_ = CircuitFilesIn(folder_, fileSystem_);
+  files_ = CircuitFilesOf(entries);
   if (const int drive = DriveOf(folder_); drive >= 0) lastFolderOn_[drive] = folder_;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace pitboard::ui {
@@ -30,22 +31,35 @@ const Family* Known(const QString& family) {
   return nullptr;
 }
 
+bool SystemHas(const QString& family) {
+  // Read once: asking for each family resolves aliases through the system.
+  static const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
+QFont NearestFont(const QString& family) {
+  QFont font(family);
+  const Family* known = Known(family);
+  if (known == nullptr) return font;
+  font.setStyleHint(known->hint);
+  if (SystemHas(family)) return font;
+  for (const QString& nearest : known->nearest) {
+    if (SystemHas(nearest)) {
+      font.setFamily(nearest);
+      break;
+    }
+  }
+  return font;
+}
+
 }  // namespace
 
 QFont LayoutFont(const QString& family, double points, bool bold) {
-  QFont font(family);
-  const Family* known = Known(family);
-  if (known != nullptr) {
-    font.setStyleHint(known->hint);
-    if (!QFontDatabase::hasFamily(family)) {
-      for (const QString& nearest : known->nearest) {
-        if (QFontDatabase::hasFamily(nearest)) {
-          font.setFamily(nearest);
-          break;
-        }
-      }
-    }
-  }
+  // The system's families are looked up once for each family asked for.
+  static QHash<QString, QFont> chosen;
+  auto found = chosen.find(family);
+  if (found == chosen.end()) found = chosen.insert(family, NearestFont(family));
+  QFont font = *found;
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;

@@ -164,8 +164,8 @@ void Form1::SetFolder(const std::string& folder) {
 }
 
 void Form1::FolderChanged() {
-  const QIcon openIcon = FolderIcon(true);
-  const QIcon closedIcon = FolderIcon(false);
+  static const QIcon openIcon = FolderIcon(true);
+  static const QIcon closedIcon = FolderIcon(false);
   {
     const QSignalBlocker blocker(dir1_);
     dir1_->clear();

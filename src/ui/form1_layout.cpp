@@ -1,7 +1,6 @@
 // The layout of the main window: every control at its place and size in
 // twips, with its caption, font and name; the menus.
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,11 +177,12 @@ void Form1::BuildControls() {
 }
 
 void Form1::BuildMenus() {
-  // The menus in the system's own menu font, not the window's.
-  menuBar()->setFont(QApplication::font("QMenuBar"));
+  // The menus in the menu font of the game's days rather than the
+  // window's; one face for the whole window starts it faster, too.
+  menuBar()->setFont(SansSerif825());
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  file->setFont(QApplication::font("QMenu"));
+  file->setFont(SansSerif825());
   mnuOpen_ = AddEntry(*file, "mnuOpen", "&Open");
   mnuSave_ = AddEntry(*file, "mnuSave", "&Save Track List");
   mnuSaveAs_ = AddEntry(*file, "mnuSaveAs", "&Save Track List As...");
@@ -193,7 +193,7 @@ void Form1::BuildMenus() {
 
   QMenu* config = menuBar()->addMenu(QStringLiteral("&Configuration"));
   config->setObjectName(QStringLiteral("mnuConfig"));
-  config->setFont(QApplication::font("QMenu"));
+  config->setFont(SansSerif825());
   mnuGP2Path_ = AddEntry(*config, "mnuGP2Path", "&GP2 Location");
 }
 

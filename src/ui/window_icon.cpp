@@ -8,7 +8,8 @@ namespace pitboard::ui {
 namespace {
 
 // Drawn on a 64 by 64 grid, scaled to size: a black board with a white
-// rim on a grey pole, a chequered top strip, and "P1" in yellow.
+// rim on a grey pole, a chequered top strip, and a yellow "1", drawn as
+// shapes so that no font is loaded for it.
 QPixmap Board(int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -17,10 +18,9 @@ QPixmap Board(int size) {
   painter.scale(size / 64.0, size / 64.0);
 
   painter.fillRect(QRectF(28, 44, 8, 20), QColor(0x70, 0x70, 0x70));  // the pole
-  const QRectF board(4, 4, 56, 42);
   painter.setPen(QPen(Qt::white, 3));
   painter.setBrush(QColor(0x10, 0x10, 0x10));
-  painter.drawRoundedRect(board, 5, 5);
+  painter.drawRoundedRect(QRectF(4, 4, 56, 42), 5, 5);
 
   // A strip of chequers along the top of the board.
   painter.setPen(Qt::NoPen);
@@ -31,13 +31,21 @@ QPixmap Board(int size) {
     }
   }
 
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(true);
-  font.setPixelSize(26);
-  painter.setFont(font);
-  painter.setPen(QColor(0xFF, 0xD2, 0x00));
-  painter.drawText(QRectF(4, 17, 56, 28), Qt::AlignCenter, QStringLiteral("P1"));
+  // "P1": the P as a stem and a bowl, the 1 as a stem with a flag.
+  painter.setPen(QPen(QColor(0xFF, 0xD2, 0x00), 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  QPainterPath p;
+  p.moveTo(18, 41);
+  p.lineTo(18, 20);
+  p.lineTo(27, 20);
+  p.arcTo(QRectF(21, 20, 12, 11), 90, -180);
+  p.lineTo(18, 31);
+  painter.drawPath(p);
+  QPainterPath one;
+  one.moveTo(36, 25);
+  one.lineTo(42, 20);
+  one.lineTo(42, 41);
+  painter.drawPath(one);
   return pixmap;
 }
 
@@ -73,13 +81,13 @@ QPixmap Folder(int size, bool open) {
 
 QIcon FolderIcon(bool open) {
   QIcon icon;
-  for (const int size : {12, 16, 24, 32}) icon.addPixmap(Folder(size, open));
+  for (const int size : {12, 16, 24}) icon.addPixmap(Folder(size, open));
   return icon;
 }
 
 QIcon PitboardIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(Board(size));
+  for (const int size : {16, 32, 48}) icon.addPixmap(Board(size));
   return icon;
 }
 
