@@ -1,35 +1,24 @@
 #include "ui/qt_text.h"
 
-#include "cli/utf8_text.h"
+#include "platform/system_text.h"
+#include "tracks/unicode_text.h"
 
 namespace pitboard::ui {
-namespace {
-
-// Control characters written as "\x" and two hex digits.
-QString Escaped(const QString& text) {
-  QString out;
-  for (const QChar c : text) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-      out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 QString ShownGameText(const std::string& cp1252) {
-  return Escaped(QString::fromStdString(cli::Cp1252ToUtf8(cp1252)));
+  return QString::fromStdString(ShownText(cp1252));
 }
 
-QString ShownSystemText(const std::string& text) { return Escaped(FromSystemText(text)); }
+QString ShownSystemText(const std::string& text) {
+  return QString::fromStdString(EscapeControlCharacters(platform::SystemTextToUtf8(text)));
+}
 
 QString FromSystemText(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromStdString(platform::SystemTextToUtf8(text));
 }
 
-std::string ToSystemText(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string ToSystemText(const QString& text) {
+  return platform::Utf8ToSystemText(text.toStdString());
+}
 
 }  // namespace pitboard::ui
