@@ -5,8 +5,9 @@
 
 namespace pitboard::ui {
 
-ListClicks::ListClicks(QListWidget& list) : QObject(&list), list_(list) {
-  list_.viewport()->installEventFilter(this);
+ListClicks::ListClicks(QListWidget& list)
+    : QObject(&list), list_(list), viewport_(list.viewport()) {
+  viewport_->installEventFilter(this);
   // The selection, not the current row: taking the focus makes a row
   // current without selecting it, and that is no click.
   connect(&list_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -22,7 +23,9 @@ ListClicks::ListClicks(QListWidget& list) : QObject(&list), list_(list) {
 }
 
 bool ListClicks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_.viewport() &&
+  // The viewport as it was at the start: the list may be half gone when
+  // its viewport's last events arrive.
+  if (watched == viewport_ &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     movedSincePress_ = false;
   return QObject::eventFilter(watched, event);

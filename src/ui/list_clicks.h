@@ -25,6 +25,7 @@ class ListClicks final : public QObject {
 
  private:
   QListWidget& list_;
+  QObject* viewport_;
   // The selection moved since the last mouse press went down.
   bool movedSincePress_ = false;
 };
