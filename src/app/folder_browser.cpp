@@ -1,16 +1,17 @@
 #include "app/folder_browser.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace pitboard {
 namespace {
 
 using platform::kDirSep;
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using platform::LowerAscii;
 
 // Names in the order of the system's lists: letter case aside, then byte by
 // byte, so that the order never depends on the order of the folder.
@@ -26,11 +27,9 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 bool IsCircuitFileName(const std::string& name) {
   constexpr std::string_view kEnding = ".dat";
-  if (name.size() < kEnding.size()) return false;
-  for (std::size_t i = 0; i < kEnding.size(); ++i) {
-    if (LowerAscii(name[name.size() - kEnding.size() + i]) != kEnding[i]) return false;
-  }
-  return true;
+  return name.size() >= kEnding.size() &&
+         platform::EqualIgnoringAsciiCase(
+             std::string_view(name).substr(name.size() - kEnding.size()), kEnding);
 }
 
 bool EndsWithSeparator(const std::string& path) { return !path.empty() && path.back() == kDirSep; }
@@ -162,9 +161,8 @@ int FolderBrowser::DriveOf(const std::string& folder) const {
     if (EndsWithSeparator(base)) base.pop_back();
     if (folder.size() < base.size()) continue;
     // Letter case aside, as the file services find folders.
-    bool same = true;
-    for (std::size_t c = 0; c < base.size() && same; ++c)
-      same = LowerAscii(folder[c]) == LowerAscii(base[c]);
+    const bool same =
+        platform::EqualIgnoringAsciiCase(std::string_view(folder).substr(0, base.size()), base);
     if (!same || (folder.size() > base.size() && folder[base.size()] != kDirSep)) continue;
     if (folder.size() == base.size() && base.empty()) continue;
     if (best < 0 || base.size() >= bestLength) {
