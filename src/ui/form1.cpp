@@ -11,12 +11,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <functional>
 #include <utility>
 
+#include "ui/circuit_drag.h"
 #include "ui/list_clicks.h"
+#include "ui/list_pointer.h"
 #include "ui/list_rows.h"
 #include "ui/qt_text.h"
+#include "ui/twips.h"
 #include "ui/window_icon.h"
 
 namespace pitboard::ui {
@@ -39,26 +43,33 @@ std::string CurrentFolderText() {
   return ToSystemText(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-// The New Set's "+" and "-" reach the model as typed characters; the list
-// still moves its selection with its own keys.
+// The New Set's "+" and "-" reach the model as typed characters, and the
+// Delete key as itself; the list still moves its selection with its own
+// keys.
 class NewSetKeys final : public QObject {
  public:
-  NewSetKeys(QListWidget& list, std::function<void(char)> typed)
-      : QObject(&list), typed_(std::move(typed)) {
+  NewSetKeys(QListWidget& list, std::function<void(char)> typed, std::function<void()> deleted)
+      : QObject(&list), typed_(std::move(typed)), deleted_(std::move(deleted)) {
     list.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
-      const QString text = static_cast<QKeyEvent*>(event)->text();
-      if (text.size() == 1 && text[0].unicode() < 0x80) typed_(text[0].toLatin1());
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = key->text();
+      if (key->key() == Qt::Key_Delete) {
+        deleted_();
+      } else if (text.size() == 1 && text[0].unicode() < 0x80) {
+        typed_(text[0].toLatin1());
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   std::function<void(char)> typed_;
+  std::function<void()> deleted_;
 };
 
 }  // namespace
@@ -87,6 +98,7 @@ void Form1::Load(const std::string& commandLine) {
   setWindowTitle(QString::fromStdString(
       MainWindowModel::Caption(kVersionMajor, kVersionMinor, kVersionRevision)));
   Apply(model_.Start(commandLine));
+  timer1_->start();
 }
 
 void Form1::Connect() {
@@ -98,7 +110,29 @@ void Form1::Connect() {
   connect(file1_, &QListWidget::itemDoubleClicked, this, &Form1::AddCurrentFile);
   connect(list2_, &QListWidget::itemDoubleClicked, this,
           [this] { Apply(model_.RemoveSelected()); });
-  new NewSetKeys(*list2_, [this](char key) { Apply(model_.KeyOnNewSet(key)); });
+  new NewSetKeys(
+      *list2_, [this](char key) { Apply(model_.KeyOnNewSet(key)); },
+      [this] { Apply(model_.RemoveSelected()); });
+
+  // Drag and drop, with the outline of txtItem's size.
+  const QSize outline = txtItem_->size();
+  new CircuitDragSource(
+      *list1_, [this](int row) { return PressInstalled(row); }, outline);
+  new CircuitDragSource(
+      *file1_, [this](int row) { return PressFile(row); }, outline);
+  new CircuitDropTarget(*list2_, [this](QPoint point) { DropOnNewSet(point); });
+
+  // The tips see every move, also those that a press keeps from the list
+  // while its drag may begin: the filter installed last runs first.
+  for (const ListName list : {ListName::List1, ListName::List2, ListName::File1})
+    new ListPointer(ListOf(list), [this, list](QPoint point) { PointerOnList(list, point); });
+  connect(timer1_, &QTimer::timeout, this, &Form1::TickTip);
+
+  connect(mnuOpen_, &QAction::triggered, this, [this] { Apply(model_.Open()); });
+  connect(mnuSave_, &QAction::triggered, this, [this] { model_.SaveTrackList(); });
+  connect(mnuSaveAs_, &QAction::triggered, this, [this] { model_.SaveTrackListAs(); });
+  connect(mnuTrackSet_, &QAction::triggered, this, [this] { model_.SaveTrackSet(); });
+  connect(mnuTrackSetAs_, &QAction::triggered, this, [this] { model_.SaveTrackSetAs(); });
 
   connect(drive1_, &QComboBox::activated, this, &Form1::ChooseDrive);
   connect(dir1_, &QListWidget::itemActivated, this,
@@ -200,6 +234,29 @@ void Form1::ClickFile(int row) {
 }
 
 void Form1::AddCurrentFile() { Apply(model_.AddCurrentFile()); }
+
+std::optional<QString> Form1::PressInstalled(int row) { return Carry(model_.PressInstalled(row)); }
+
+std::optional<QString> Form1::PressFile(int row) {
+  if (row < 0 || row >= static_cast<int>(browser_.Files().size())) return std::nullopt;
+  return Carry(
+      model_.PressFile(browser_.Folder(), browser_.Files()[static_cast<std::size_t>(row)]));
+}
+
+std::optional<QString> Form1::Carry(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  // The press read the circuit as a click does, also on the row already
+  // selected, which the list tells no click of when a drag follows.
+  ShowLabels();
+  txtItem_->setText(ShownGameText(*text));
+  return txtItem_->text();
+}
+
+void Form1::DropOnNewSet(QPoint point) {
+  // The row under the point in the list as it is before the drop.
+  const QModelIndex row = list2_->indexAt(point);
+  Apply(model_.DropOnNewSet(row.isValid() ? row.row() : -1));
+}
 
 void Form1::InstallSet() {
   Changed changes = Changed::kNothing;

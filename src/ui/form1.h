@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/folder_browser.h"
+#include "app/hover_tips.h"
 #include "app/main_window_model.h"
 
 class QAction;
@@ -18,6 +22,8 @@ class QPushButton;
 class QTimer;
 
 namespace pitboard::ui {
+
+class FrmHelp;
 
 // The main window: the controls and menus of the layout, each bound to the
 // window's model and browser, which keep every rule. The window takes its
@@ -78,8 +84,31 @@ class Form1 final : public QMainWindow {
   void InstallSet();
   void ChooseGameLocation();
 
+  // A press on a row of List1 or File1 (-1: none): the text to drag, or
+  // nothing and no drag.
+  std::optional<QString> PressInstalled(int row);
+  std::optional<QString> PressFile(int row);
+  // Shows what a press read and puts its text into txtItem.
+  std::optional<QString> Carry(const std::optional<std::string>& text);
+  // A circuit dropped on List2 at point, in its viewport.
+  void DropOnNewSet(QPoint point);
+
+  // form1_tips.cpp: the hover tips.
+  QListWidget& ListOf(ListName list) const;
+  // The text of a list's row as the model holds it, for File1 the file's
+  // name; nothing for no such row.
+  std::optional<std::string> RowText(ListName list, int row) const;
+  // A pointer move over a list, at point in its viewport.
+  void PointerOnList(ListName list, QPoint point);
+  // The tick of Timer1.
+  void TickTip();
+  TipWindow WindowUnder(QPoint screenPoint) const;
+  // ShowTip with a text: frmHelp, made on first use, at the pointer.
+  void ShowTip(const QString& text);
+
   FolderBrowser browser_;
   MainWindowModel model_;
+  HoverTips tips_{model_};
   bool ended_ = false;
 
   QLabel* label10_ = nullptr;
@@ -96,6 +125,7 @@ class Form1 final : public QMainWindow {
   QPushButton* command3_ = nullptr;
   QPushButton* command2_ = nullptr;
   QTimer* timer1_ = nullptr;
+  FrmHelp* frmHelp_ = nullptr;
 
   QAction* mnuOpen_ = nullptr;
   QAction* mnuSave_ = nullptr;

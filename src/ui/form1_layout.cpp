@@ -170,7 +170,7 @@ void Form1::BuildControls() {
   command2_->setFont(buttonFont);
   command2_->setAccessibleName(QStringLiteral("Exit"));
 
-  // The hover tips' poll; it runs once the tips are there.
+  // The hover tips' poll; it runs from the end of the Load event on.
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(100);

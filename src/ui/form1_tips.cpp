@@ -1,0 +1,103 @@
+// The hover tips over List1, List2 and File1: the pointer's moves and the
+// ticks of Timer1 reach the tips' rules; the tip window frmHelp shows what
+// they decide.
+#include <QApplication>
+#include <QCursor>
+#include <QListWidget>
+#include <QTimer>
+
+#include "ui/form1.h"
+#include "ui/frm_help.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
+namespace pitboard::ui {
+namespace {
+
+// What text makes of the row-th of rows; nothing for no such row.
+template <typename Rows, typename Text>
+std::optional<std::string> RowOf(const Rows& rows, int row, Text text) {
+  if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
+  return text(rows[static_cast<std::size_t>(row)]);
+}
+
+}  // namespace
+
+QListWidget& Form1::ListOf(ListName list) const {
+  switch (list) {
+    case ListName::List1:
+      return *list1_;
+    case ListName::List2:
+      return *list2_;
+    case ListName::File1:
+      break;
+  }
+  return *file1_;
+}
+
+std::optional<std::string> Form1::RowText(ListName list, int row) const {
+  switch (list) {
+    case ListName::List1:
+      return RowOf(model_.InstalledRows(), row, [](const CircuitRow& shown) { return shown.text; });
+    case ListName::List2:
+      return RowOf(model_.NewSetRows(), row, [](const NewSetRow& shown) { return shown.text; });
+    case ListName::File1:
+      break;
+  }
+  return RowOf(browser_.Files(), row, [](const std::string& name) { return name; });
+}
+
+void Form1::PointerOnList(ListName list, QPoint point) {
+  QListWidget& widget = ListOf(list);
+  const QModelIndex index = widget.indexAt(point);
+  const std::optional<std::string> text = RowText(list, index.isValid() ? index.row() : -1);
+  // x from the list's left edge, not its viewport's.
+  const double xTwips = widget.viewport()->mapTo(&widget, point).x() * Twips(*this).PerPixelX();
+  tips_.ListTip(list, text ? index.row() : -1, text.value_or(""), xTwips);
+}
+
+TipWindow Form1::WindowUnder(QPoint screenPoint) const {
+  const QWidget* under = QApplication::widgetAt(screenPoint);
+  if (under == nullptr) return TipWindow::Other;
+  // A list's viewport and scroll bar are parts of the list.
+  const auto within = [under](const QWidget* window) {
+    return window != nullptr && (window == under || window->isAncestorOf(under));
+  };
+  if (within(list1_)) return TipWindow::List1;
+  if (within(list2_)) return TipWindow::List2;
+  if (within(file1_)) return TipWindow::File1;
+  if (within(frmHelp_)) return TipWindow::Tip;
+  return TipWindow::Other;
+}
+
+void Form1::TickTip() {
+  // While a message box or a dialog is open, or another program is active,
+  // the tip stays as it is.
+  const bool active = QApplication::activeWindow() == this;
+  const TipAction action = tips_.TimerTick(active, WindowUnder(QCursor::pos()));
+  if (timer1_->interval() != action.intervalMs) timer1_->setInterval(action.intervalMs);
+  switch (action.command) {
+    case TipCommand::Show:
+      ShowTip(ShownGameText(action.text));
+      break;
+    case TipCommand::Hide:
+      if (frmHelp_ != nullptr) frmHelp_->hide();
+      break;
+    case TipCommand::Nothing:
+      break;
+  }
+}
+
+void Form1::ShowTip(const QString& text) {
+  if (frmHelp_ == nullptr) frmHelp_ = new FrmHelp(this);
+  frmHelp_->hide();
+  frmHelp_->SetText(text);
+  const QPoint pointer = QCursor::pos();
+  const QSize label = frmHelp_->LabelSize();
+  const TipGeometry place = PlaceTip(pointer.x(), pointer.y(), label.width(), label.height());
+  frmHelp_->setGeometry(place.left, place.top, place.width, place.height);
+  frmHelp_->raise();
+  frmHelp_->show();
+}
+
+}  // namespace pitboard::ui
