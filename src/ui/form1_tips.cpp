@@ -96,8 +96,9 @@ void Form1::ShowTip(const QString& text) {
   const QSize label = frmHelp_->LabelSize();
   const TipGeometry place = PlaceTip(pointer.x(), pointer.y(), label.width(), label.height());
   frmHelp_->setGeometry(place.left, place.top, place.width, place.height);
-  frmHelp_->raise();
+  // Shown without being activated, then on top of every window.
   frmHelp_->show();
+  frmHelp_->raise();
 }
 
 }  // namespace pitboard::ui

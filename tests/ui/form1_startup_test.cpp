@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "files/track_list.h"
+#include "platform/program_starter.h"
+#include "support/folder_snapshot.h"
 #include "window_fixture.h"
 
 namespace pitboard::uitest {
@@ -81,6 +83,27 @@ class Form1StartupTest final : public QObject {
     QCOMPARE(f.Rows("List1"), expected);
     QCOMPARE(f.Labels(), QStringList(8, QString()));
     QVERIFY(f.questions_.empty());
+  }
+
+  // The first start registers the file types in the program folder and
+  // the user data folder the window is given, here temporary ones; a second
+  // start writes nothing and starts nothing.
+  void registersTheFileTypesOnceAndOnlyOnce() {
+    WindowFixture f;
+    f.MakeStoredDemoGame();
+    f.Open();
+    const std::size_t starts = f.starter_.started.size();
+    QVERIFY(starts > 0);
+    if constexpr (platform::kHasRegistryEditor) {
+      QVERIFY(f.files_.IsFile(JoinPath(f.programDir_, "pitboard.reg")));
+    } else {
+      QVERIFY(f.files_.IsFile(JoinPath(JoinPath(f.dataDir_, "applications"), "pitboard.desktop")));
+    }
+
+    const testing::Snapshot before = testing::TakeSnapshot(f.temp_.path());
+    f.Open();
+    QCOMPARE(f.starter_.started.size(), starts);
+    QVERIFY(testing::TakeSnapshot(f.temp_.path()) == before);
   }
 
   void placesAndTitlesTheWindow() {
