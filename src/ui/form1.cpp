@@ -114,6 +114,13 @@ void Form1::Connect() {
       *list2_, [this](char key) { Apply(model_.KeyOnNewSet(key)); },
       [this] { Apply(model_.RemoveSelected()); });
 
+  // The pointer's moves over the lists reach the hover tips. The drag
+  // sources are installed after them, so that their filters run first: the
+  // moves of a press that may begin a drag belong to the drag and never
+  // reach the tips, which would read the file under the pointer and make it
+  // the current circuit in place of the dragged one.
+  for (const ListName list : {ListName::List1, ListName::List2, ListName::File1})
+    new ListPointer(ListOf(list), [this, list](QPoint point) { PointerOnList(list, point); });
   // Drag and drop, with the outline of txtItem's size.
   const QSize outline = txtItem_->size();
   new CircuitDragSource(
@@ -121,11 +128,6 @@ void Form1::Connect() {
   new CircuitDragSource(
       *file1_, [this](int row) { return PressFile(row); }, outline);
   new CircuitDropTarget(*list2_, [this](QPoint point) { DropOnNewSet(point); });
-
-  // The tips see every move, also those that a press keeps from the list
-  // while its drag may begin: the filter installed last runs first.
-  for (const ListName list : {ListName::List1, ListName::List2, ListName::File1})
-    new ListPointer(ListOf(list), [this, list](QPoint point) { PointerOnList(list, point); });
   connect(timer1_, &QTimer::timeout, this, &Form1::TickTip);
 
   connect(mnuOpen_, &QAction::triggered, this, [this] { Apply(model_.Open()); });

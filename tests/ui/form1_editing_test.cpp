@@ -229,8 +229,8 @@ class Form1EditingTest final : public QObject {
 
   // A press that moves past the drag distance starts a drag, which the
   // offscreen platform drops nowhere: nothing is added, and the pressed row
-  // stays selected although the pointer went down the list. A press and
-  // release without moving stays a click.
+  // stays selected and current although the pointer went down the list. A
+  // press and release without moving stays a click.
   void aDragDroppedElsewhereDoesNothing() {
     WindowFixture f;
     f.MakeStoredDemoGame();
@@ -244,6 +244,9 @@ class Form1EditingTest final : public QObject {
     QTest::mouseRelease(files->viewport(), Qt::LeftButton, {},
                         point + QPoint(0, 3 * QApplication::startDragDistance()));
     QCOMPARE(files->currentRow(), row);
+    // The moves of the press are the drag's: the hover tip read no file on
+    // the way, and the dragged circuit stayed the current one.
+    QCOMPARE(Q(f.form_->Model().CurrentFile()), Q(f.Trackset("cote.dat")));
     QCOMPARE(f.List("List2")->count(), 0);
     QCOMPARE(f.Find<QLineEdit>("txtItem")->text(),
              QStringLiteral("Circuit de la Côte, France, 1998"));
