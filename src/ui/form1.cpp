@@ -16,11 +16,11 @@
 #include <utility>
 
 #include "ui/circuit_drag.h"
+#include "ui/frm_help.h"
 #include "ui/list_clicks.h"
 #include "ui/list_pointer.h"
 #include "ui/list_rows.h"
 #include "ui/qt_text.h"
-#include "ui/twips.h"
 #include "ui/window_icon.h"
 
 namespace pitboard::ui {
@@ -149,6 +149,9 @@ void Form1::Connect() {
 void Form1::closeEvent(QCloseEvent* event) {
   if (ended_ || model_.Exit()) {
     ended_ = true;
+    // Every window of the program closes, the tip too, and its timer stops.
+    timer1_->stop();
+    if (frmHelp_ != nullptr) frmHelp_->hide();
     event->accept();
     emit Ended();
     return;
