@@ -13,13 +13,6 @@ constexpr std::array<const char*, 8> kLabelCaptions = {
     "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
 };
 
-// Why a file could not be read: the system's reason for a read of it.
-std::string ReadFailureReason(const std::string& path, const FileSystem& files) {
-  std::string scratch;
-  const Status status = files.ReadBytes(path, 0, 1, scratch);
-  return status.ok() ? "cannot be read" : status.error();
-}
-
 }  // namespace
 
 int RunInfo(CommandContext& context) {
@@ -37,9 +30,10 @@ int RunInfo(CommandContext& context) {
   bool firstShown = true;
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
-    switch (TrackRead(file, info, language, context.files)) {
+    const TrackReading reading = TrackRead(file, info, language, context.files);
+    switch (reading.kind) {
       case TrackFileKind::Unreadable:
-        PrintMessage(context.err, file + ": " + ReadFailureReason(file, context.files));
+        PrintMessage(context.err, file + ": " + reading.reason);
         status = kExitFailure;
         continue;
       case TrackFileKind::Unknown:

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "files/track_list.h"
+#include "platform/operation_scope.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
@@ -22,6 +23,7 @@ std::string MissingFileRow() {
 
 OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
                              const Language& language, const FileSystem& files) {
+  const OperationScope operation;
   OpenedTrackList opened;
   if (!IsTrackListName(TrackListPath)) return opened;
 
@@ -48,7 +50,7 @@ OpenedTrackList OpenTrackSet(const std::string& TrackListPath, TrackInfo& info,
     CircuitRow& row = opened.rows.emplace_back();
     row.path = std::move(path);
     // The path is only ever read as a circuit file.
-    row.kind = TrackRead(row.path, info, language, files);
+    row.kind = TrackRead(row.path, info, language, files).kind;
     row.missing = row.kind == TrackFileKind::Unreadable;
     row.info = info;
     row.text = row.missing ? MissingFileRow() : ListItemText(info);

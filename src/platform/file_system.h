@@ -17,6 +17,14 @@ struct FolderEntry {
   bool hidden = false;  // hidden the way IsHidden tells
 };
 
+// The start of a file and its length, from one opening of it.
+struct FileStart {
+  // A regular file is at the path, even when it could not be read.
+  bool found = false;
+  std::uint64_t length = 0;
+  std::string bytes;
+};
+
 // The file primitives that the core uses. Everything that reads or changes
 // files goes through this interface, so that tests can make any single
 // operation fail. Paths are used as given; on systems whose file names tell
@@ -55,6 +63,14 @@ class FileSystem {
   virtual Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                            std::string& out) const = 0;
 
+  // Opens the file at path once: takes its length from the open file and
+  // reads up to count bytes from its start, then closes it. A path that
+  // names no regular file (nothing, a folder, a device, a pipe) is refused
+  // with the reason, from that one attempt; opening never blocks. Never
+  // creates or changes a file.
+  virtual Status ReadFileStart(const std::string& path, std::uint64_t count,
+                               FileStart& out) const = 0;
+
   // Writes data at offset into an existing file, which is never created
   // nor shortened.
   virtual Status WriteBytes(const std::string& path, std::uint64_t offset,
@@ -91,7 +107,8 @@ std::unique_ptr<FileSystem> MakeLocalFileSystem();
 // exists as written, else the spelling on disk of an entry whose name
 // differs only in letter case, component by component. Components that
 // match nothing stay as written, so a new file gets the name asked for.
-// On Windows the path is returned unchanged.
+// On Windows the path is returned unchanged. In an operation
+// (OperationScope) each folder searched is listed once.
 std::string ResolveLetterCase(const std::string& path);
 
 }  // namespace pitboard

@@ -8,6 +8,7 @@
 #include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
+#include "platform/operation_memory.h"
 #include "platform/paths.h"
 
 namespace pitboard {
@@ -38,7 +39,59 @@ Status NotAFile(const FileSystem& files, const std::string& path) {
 constexpr std::uint64_t kLargestOffset =
     static_cast<std::uint64_t>(std::numeric_limits<std::streamoff>::max());
 
+// A path as it is found on disk: the entry itself, or where a new one goes.
+struct Spelling {
+  std::string path;
+  bool existing = false;  // every component is there
+};
+
+// The spelling of a path that does not exist as written (see
+// ResolveLetterCase); the path itself on Windows.
+Spelling ResolveMissing(const std::string& path);
+
+Spelling SpellingOf(const std::string& path) {
+#ifdef _WIN32
+  std::error_code error;
+  return {path, fs::exists(fs::symlink_status(platform::NativePath(path), error))};
+#else
+  std::error_code error;
+  if (path.empty() || fs::exists(fs::symlink_status(path, error))) return {path, !path.empty()};
+  return ResolveMissing(path);
+#endif
+}
+
 fs::path Native(const std::string& path) { return platform::NativePath(ResolveLetterCase(path)); }
+
+// The path of a change, and whether it may make a new entry, which the
+// folder listings of the operation do not hold.
+fs::path NativeForChange(const std::string& path, bool& makesEntry) {
+  Spelling spelling = SpellingOf(path);
+  makesEntry = !spelling.existing;
+  return platform::NativePath(spelling.path);
+}
+
+// The status of what path names. A path that exists as written costs no
+// search for its spelling.
+fs::file_status StatusOf(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(platform::NativePath(path), error);
+  if (status.type() != fs::file_type::not_found) return status;
+  const std::string resolved = ResolveMissing(path).path;
+  if (resolved == path) return status;
+  return fs::status(platform::NativePath(resolved), error);
+}
+
+// Reads through one opening of the file, as written or, when nothing is
+// there, as spelt on disk.
+platform::RegularFileRead ReadFrom(const std::string& path, std::uint64_t offset,
+                                   std::uint64_t count, std::string& out) {
+  const platform::RegularFileRead read =
+      platform::ReadRegularFile(platform::NativePath(path), offset, count, out);
+  if (!read.absent) return read;
+  const std::string resolved = ResolveMissing(path).path;
+  if (resolved == path) return read;
+  return platform::ReadRegularFile(platform::NativePath(resolved), offset, count, out);
+}
 
 // Matches name against a pattern with * and ?, letters compared without
 // regard to case as the game's systems do; "*.*" matches every name.
@@ -68,13 +121,11 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
 class LocalFileSystem final : public FileSystem {
  public:
   bool IsFile(const std::string& path) const override {
-    std::error_code error;
-    return !path.empty() && fs::is_regular_file(Native(path), error);
+    return !path.empty() && fs::is_regular_file(StatusOf(path));
   }
 
   bool IsFolder(const std::string& path) const override {
-    std::error_code error;
-    return !path.empty() && fs::is_directory(Native(path), error);
+    return !path.empty() && fs::is_directory(StatusOf(path));
   }
 
   bool IsHidden(const std::string& path) const override {
@@ -117,7 +168,11 @@ class LocalFileSystem final : public FileSystem {
 
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
     std::error_code error;
-    const auto size = fs::file_size(Native(path), error);
+    auto size = fs::file_size(platform::NativePath(path), error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      const std::string resolved = ResolveMissing(path).path;
+      if (resolved != path) size = fs::file_size(platform::NativePath(resolved), error);
+    }
     if (error) return std::nullopt;
     return static_cast<std::uint64_t>(size);
   }
@@ -125,25 +180,18 @@ class LocalFileSystem final : public FileSystem {
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override {
     out.clear();
-    if (!IsFile(path)) return NotAFile(*this, path);
-    if (offset > kLargestOffset) return Status::Ok();  // past the end: nothing to read
-    errno = 0;
-    std::ifstream in(Native(path), std::ios::binary);
-    if (!in) return FromErrno();
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (!in) return Status::Ok();  // past the end: nothing to read
-    constexpr std::uint64_t kChunk = 1 << 16;
-    char buffer[kChunk];
-    while (count > 0) {
-      const auto want = static_cast<std::streamsize>(count < kChunk ? count : kChunk);
-      in.read(buffer, want);
-      const std::streamsize got = in.gcount();
-      out.append(buffer, static_cast<std::size_t>(got));
-      count -= static_cast<std::uint64_t>(got);
-      if (got < want) break;
-    }
-    if (in.bad()) return FromErrno();
-    return Status::Ok();
+    return ReadFrom(path, offset, count, out).status;
+  }
+
+  Status ReadFileStart(const std::string& path, std::uint64_t count,
+                       FileStart& out) const override {
+    out = FileStart();
+    const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
+    out.length = read.length;
+    // A file that could not be opened for another reason than being absent
+    // (no permission to read it) may still be there.
+    out.found = read.regular || (!read.absent && !read.status.ok() && IsFile(path));
+    return read.status;
   }
 
   Status WriteBytes(const std::string& path, std::uint64_t offset,
@@ -163,8 +211,11 @@ class LocalFileSystem final : public FileSystem {
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {
+    bool makesEntry = false;
+    const fs::path target = NativeForChange(path, makesEntry);
     errno = 0;
-    std::ofstream out(Native(path), std::ios::binary | std::ios::trunc);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (makesEntry) platform::ForgetFolderListings();
     if (!out) return FromErrno();
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
     out.flush();
@@ -175,37 +226,48 @@ class LocalFileSystem final : public FileSystem {
   }
 
   Status SetFileLength(const std::string& path, std::uint64_t length) override {
-    if (!IsFile(path)) {
+    bool makesEntry = false;
+    const fs::path target = NativeForChange(path, makesEntry);
+    if (makesEntry) {
+      platform::ForgetFolderListings();
       errno = 0;
-      std::ofstream create(Native(path), std::ios::binary | std::ios::app);
+      std::ofstream create(target, std::ios::binary | std::ios::app);
       if (!create) return FromErrno();
     }
     std::error_code error;
-    fs::resize_file(Native(path), length, error);
+    fs::resize_file(target, length, error);
     return FromErrorCode(error);
   }
 
   Status CopyFile(const std::string& from, const std::string& to) override {
     if (!IsFile(from)) return NotAFile(*this, from);
-    return FromErrorCode(platform::CopyFileReplacing(Native(from), Native(to)));
+    bool makesEntry = false;
+    const fs::path target = NativeForChange(to, makesEntry);
+    const Status copied = FromErrorCode(platform::CopyFileReplacing(Native(from), target));
+    if (makesEntry) platform::ForgetFolderListings();
+    return copied;
   }
 
   Status DeleteFile(const std::string& path) override {
     if (!IsFile(path)) return NotAFile(*this, path);
     std::error_code error;
     fs::remove(Native(path), error);
+    platform::ForgetFolderListings();
     return FromErrorCode(error);
   }
 
   Status RenameFile(const std::string& from, const std::string& to) override {
     std::error_code error;
     fs::rename(Native(from), Native(to), error);
+    platform::ForgetFolderListings();
     return FromErrorCode(error);
   }
 
   Status CreateFolder(const std::string& path) override {
     std::error_code error;
-    if (fs::create_directory(Native(path), error)) return Status::Ok();
+    const bool created = fs::create_directory(Native(path), error);
+    platform::ForgetFolderListings();
+    if (created) return Status::Ok();
     if (error) return FromErrorCode(error);
     return Reason(std::errc::file_exists);
   }
@@ -231,45 +293,79 @@ std::unique_ptr<FileSystem> MakeLocalFileSystem() { return std::make_unique<Loca
 
 #ifdef _WIN32
 std::string ResolveLetterCase(const std::string& path) { return path; }
+
+namespace {
+Spelling ResolveMissing(const std::string& path) { return {path, false}; }
+}  // namespace
 #else
 namespace {
+
+std::string Folded(std::string name) {
+  for (char& c : name) c = platform::LowerAscii(c);
+  return name;
+}
 
 bool EntryExists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// The spelling on disk of the entry of folder whose name equals name but for
-// letter case; the smallest such name when there are several, so the choice
-// does not depend on the order of the folder.
-std::optional<std::string> CaseVariantIn(const std::string& folder, const std::string& name) {
-  std::optional<std::string> best;
+// The names in folder, and for each name in folded letters the smallest
+// spelling that has it, so the choice does not depend on the order of the
+// folder. A folder that cannot be listed holds nothing.
+platform::FolderEntries ListFolder(const std::string& folder) {
+  platform::FolderEntries entries;
   std::error_code error;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
        it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (platform::EqualIgnoringAsciiCase(entry, name) && (!best || entry < *best))
-      best = std::move(entry);
+    std::string name = it->path().filename().string();
+    const auto [spelling, isNew] = entries.byFoldedName.try_emplace(Folded(name), name);
+    if (!isNew && name < spelling->second) spelling->second = name;
+    entries.names.insert(std::move(name));
   }
-  return best;
+  return entries;
 }
 
-}  // namespace
+std::optional<std::string> CaseVariantIn(const platform::FolderEntries& entries,
+                                         const std::string& name) {
+  const auto found = entries.byFoldedName.find(Folded(name));
+  if (found == entries.byFoldedName.end()) return std::nullopt;
+  return found->second;
+}
 
-std::string ResolveLetterCase(const std::string& path) {
-  if (path.empty() || EntryExists(path)) return path;
-  // Walk the components, keeping every separator exactly as written.
+// Walks the components, keeping every separator exactly as written. In an
+// operation a folder is listed once, and a folder it has listed tells
+// whether a name is there without asking the system again.
+Spelling ResolveMissing(const std::string& path) {
+  platform::OperationMemory* memory = platform::CurrentOperation();
   std::string resolved;
   std::size_t pos = 0;
   while (pos <= path.size()) {
     const std::size_t next = path.find('/', pos);
     const std::size_t end = next == std::string::npos ? path.size() : next;
     const std::string component = path.substr(pos, end - pos);
-    if (!component.empty() && component != "." && component != ".." &&
-        !EntryExists(resolved + component)) {
-      const auto variant = CaseVariantIn(resolved, component);
-      if (!variant) return resolved + path.substr(pos);  // the rest is new
-      resolved += *variant;
+    if (!component.empty() && component != "." && component != "..") {
+      const platform::FolderEntries* known = nullptr;
+      if (memory != nullptr) {
+        const auto found = memory->folders.find(resolved);
+        if (found != memory->folders.end()) known = &found->second;
+      }
+      const bool exists =
+          known != nullptr ? known->names.count(component) != 0 : EntryExists(resolved + component);
+      if (exists) {
+        resolved += component;
+      } else {
+        std::optional<std::string> variant;
+        if (memory != nullptr) {
+          if (known == nullptr)
+            known = &memory->folders.emplace(resolved, ListFolder(resolved)).first->second;
+          variant = CaseVariantIn(*known, component);
+        } else {
+          variant = CaseVariantIn(ListFolder(resolved), component);
+        }
+        if (!variant) return {resolved + path.substr(pos), false};  // the rest is new
+        resolved += *variant;
+      }
     } else {
       resolved += component;
     }
@@ -277,7 +373,14 @@ std::string ResolveLetterCase(const std::string& path) {
     resolved += '/';
     pos = next + 1;
   }
-  return resolved;
+  return {resolved, true};
+}
+
+}  // namespace
+
+std::string ResolveLetterCase(const std::string& path) {
+  if (path.empty() || EntryExists(path)) return path;
+  return ResolveMissing(path).path;
 }
 #endif
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "platform/status.h"
 
 namespace pitboard::platform {
 
@@ -23,5 +26,28 @@ bool IsHiddenEntry(const std::filesystem::path& path);
 // drive for the same file and refuses to replace any.
 std::error_code CopyFileReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to);
+
+// What reading a file through one opening of it found.
+struct RegularFileRead {
+  // Ok, or the system's reason; a folder is refused as "Is a directory", a
+  // device, a pipe or a socket as "Not a regular file".
+  Status status;
+  // Nothing at all is at the path, so another spelling may be tried.
+  bool absent = false;
+  // The path was opened and holds a regular file.
+  bool regular = false;
+  // The file's length, taken from the open file.
+  std::uint64_t length = 0;
+};
+
+// Opens path for reading without waiting (a pipe or a device never blocks
+// the opening), refuses anything but a regular file, takes its length from
+// the open file and appends up to count bytes from offset to out (fewer at
+// its end), then closes it. Never creates or changes a file.
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
+                                std::uint64_t count, std::string& out);
+
+// The reason given for a path that holds something else than a regular file.
+inline constexpr const char* kNotARegularFile = "Not a regular file";
 
 }  // namespace pitboard::platform

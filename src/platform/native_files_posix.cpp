@@ -1,6 +1,37 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
 #include "platform/native_files.h"
 
 namespace pitboard::platform {
+namespace {
+
+// Reads of one call; a circuit's header takes one.
+constexpr std::uint64_t kChunk = 1 << 16;
+
+Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
+
+// Closes the descriptor when the reading ends, whichever way.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
 
 // File names here are bytes, taken as they are.
 std::filesystem::path NativePath(const std::string& path) { return std::filesystem::path(path); }
@@ -21,6 +52,63 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
   std::error_code error;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
   return error;
+}
+
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
+                                std::uint64_t count, std::string& out) {
+  RegularFileRead read;
+  // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
+  // instead of waiting; a regular file reads the same with it.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    const int error = errno;
+    read.absent = error == ENOENT || error == ENOTDIR;
+    read.status = FromErrno(error);
+    return read;
+  }
+  struct stat status;
+  if (fstat(file.get(), &status) != 0) {
+    read.status = FromErrno(errno);
+    return read;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    read.status = FromErrno(EISDIR);
+    return read;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    read.status = Status::Failure(kNotARegularFile);
+    return read;
+  }
+  read.regular = true;
+  read.length = static_cast<std::uint64_t>(status.st_size);
+
+  constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (offset > kLargestOffset) return read;  // past the end: nothing to read
+  if (offset < read.length) {
+    const std::uint64_t left = read.length - offset;
+    out.reserve(out.size() + static_cast<std::size_t>(left < count ? left : count));
+  }
+  auto position = static_cast<off_t>(offset);
+  while (count > 0) {
+    const std::uint64_t ask = count < kChunk ? count : kChunk;
+    const std::size_t before = out.size();
+    out.resize(before + static_cast<std::size_t>(ask));
+    const ssize_t got =
+        pread(file.get(), out.data() + before, static_cast<std::size_t>(ask), position);
+    if (got < 0) {
+      const int error = errno;
+      out.resize(before);
+      if (error == EINTR) continue;
+      read.status = FromErrno(error);
+      return read;
+    }
+    out.resize(before + static_cast<std::size_t>(got));
+    // A regular file gives fewer bytes than asked only at its end.
+    if (static_cast<std::uint64_t>(got) < ask) break;
+    count -= static_cast<std::uint64_t>(got);
+    position += got;
+  }
+  return read;
 }
 
 }  // namespace pitboard::platform

@@ -1,10 +1,41 @@
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
+// The C library's descriptors: one opening gives the type, the length and
+// the bytes of a file.
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include "platform/native_files.h"
 
 namespace pitboard::platform {
+namespace {
+
+constexpr std::uint64_t kChunk = 1 << 16;
+
+Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) _close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
 
 std::filesystem::path NativePath(const std::string& path) {
   if (path.empty()) return {};
@@ -41,6 +72,57 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
   if (CopyFileW(from.c_str(), to.c_str(), FALSE)) return {};
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
+                                std::uint64_t count, std::string& out) {
+  RegularFileRead read;
+  int fd = -1;
+  const errno_t opened =
+      _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
+  const Descriptor file(opened == 0 ? fd : -1);
+  if (file.get() < 0) {
+    read.absent = opened == ENOENT;
+    // Windows opens no folder as a file; the player hears why.
+    std::error_code error;
+    read.status =
+        FromErrno(opened == EACCES && std::filesystem::is_directory(path, error) ? EISDIR : opened);
+    return read;
+  }
+  struct _stat64 status;
+  if (_fstat64(file.get(), &status) != 0) {
+    read.status = FromErrno(errno);
+    return read;
+  }
+  // Devices (CON, NUL, a serial port) are character devices here.
+  if ((status.st_mode & _S_IFMT) != _S_IFREG) {
+    read.status = Status::Failure(kNotARegularFile);
+    return read;
+  }
+  read.regular = true;
+  read.length = static_cast<std::uint64_t>(status.st_size);
+  if (offset >= read.length) return read;  // past the end: nothing to read
+  if (_lseeki64(file.get(), static_cast<__int64>(offset), SEEK_SET) < 0) {
+    read.status = FromErrno(errno);
+    return read;
+  }
+  const std::uint64_t left = read.length - offset;
+  out.reserve(out.size() + static_cast<std::size_t>(left < count ? left : count));
+  while (count > 0) {
+    const std::uint64_t ask = count < kChunk ? count : kChunk;
+    const std::size_t before = out.size();
+    out.resize(before + static_cast<std::size_t>(ask));
+    const int got = _read(file.get(), out.data() + before, static_cast<unsigned>(ask));
+    if (got < 0) {
+      out.resize(before);
+      read.status = FromErrno(errno);
+      return read;
+    }
+    out.resize(before + static_cast<std::size_t>(got));
+    if (static_cast<std::uint64_t>(got) < ask) break;
+    count -= static_cast<std::uint64_t>(got);
+  }
+  return read;
 }
 
 }  // namespace pitboard::platform

@@ -11,13 +11,16 @@ namespace pitboard::platform {
 // before the terminating zero.
 
 // The system's profile-string service: GetPrivateProfileStringA on Windows,
-// ReadProfileString elsewhere.
+// ReadProfileString elsewhere. Inside an operation (OperationScope) the file
+// is read once (elsewhere) or each request asked once (Windows), so that
+// the operation sees one state of the file; outside, every call reads it.
 std::size_t GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::size_t size,
                              const std::string& path);
 
 // Our own reader, which follows the rules of the Windows service as far as
-// the dictionary needs them; available on every system.
+// the dictionary needs them; available on every system. Every call reads the
+// file afresh.
 std::size_t ReadProfileString(const std::string& section, const std::string& key,
                               const std::string& defaultValue, char* buffer, std::size_t size,
                               const std::string& path);

@@ -1,12 +1,20 @@
+#include "platform/operation_memory.h"
 #include "platform/profile_string.h"
 
 namespace pitboard::platform {
 
-// This system has no profile-string service of its own; our reader stands in.
+// This system has no profile-string service of its own; our reader stands
+// in, reading each file once in an operation.
 std::size_t GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::size_t size,
                              const std::string& path) {
-  return ReadProfileString(section, key, defaultValue, buffer, size, path);
+  if (buffer == nullptr || size == 0) return 0;
+  OperationMemory* memory = CurrentOperation();
+  if (memory == nullptr) return ReadProfileString(section, key, defaultValue, buffer, size, path);
+  auto profile = memory->profiles.find(path);
+  if (profile == memory->profiles.end())
+    profile = memory->profiles.emplace(path, ProfileIndex::Read(path)).first;
+  return profile->second.GetString(section, key, defaultValue, buffer, size);
 }
 
 }  // namespace pitboard::platform

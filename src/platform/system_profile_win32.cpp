@@ -6,12 +6,15 @@
 #undef GetProfileString
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/operation_memory.h"
 #include "platform/profile_string.h"
 
 namespace pitboard::platform {
 
-// The system's own profile-string service reads the dictionary on Windows.
+// The system's own profile-string service reads the dictionary on Windows;
+// in an operation each request is asked of it once.
 std::size_t GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::size_t size,
                              const std::string& path) {
@@ -19,8 +22,29 @@ std::size_t GetProfileString(const std::string& section, const std::string& key,
   // the buffer, so it is not asked.
   if (size == 0) return 0;
   const auto room = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
-  return GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer, room,
-                                  path.c_str());
+  OperationMemory* memory = CurrentOperation();
+  if (memory == nullptr)
+    return GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer,
+                                    room, path.c_str());
+
+  // The service takes each text up to its first zero.
+  std::string request;
+  for (const std::string* text : {&path, &section, &key, &defaultValue}) {
+    request += text->c_str();
+    request += '\0';
+  }
+  request += std::to_string(room);
+  auto answer = memory->profileAnswers.find(request);
+  if (answer == memory->profileAnswers.end()) {
+    std::string value(room, '\0');
+    const DWORD count = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
+                                                 value.data(), room, path.c_str());
+    value.resize(std::min<std::size_t>(count, room - 1));
+    answer = memory->profileAnswers.emplace(std::move(request), std::move(value)).first;
+  }
+  std::memcpy(buffer, answer->second.data(), answer->second.size());
+  buffer[answer->second.size()] = '\0';
+  return answer->second.size();
 }
 
 }  // namespace pitboard::platform

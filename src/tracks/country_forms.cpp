@@ -86,30 +86,40 @@ std::string TranslateAdj(const std::string& StringToTranslate, std::int16_t ID,
                          const Language& language) {
   const std::string section = FormSection(language.edition);
   if (section.empty()) return {};
-  const std::string value =
-      TrimBlanks(ReadIniString(section, StringToTranslate, language.dictionaryPath));
   const std::string& country = StringToTranslate;
+  // The dictionary's forms of the country, looked up only for a form that
+  // depends on them: the plain forms of the other editions never do.
+  const auto value = [&] {
+    return TrimBlanks(ReadIniString(section, country, language.dictionaryPath));
+  };
 
   switch (language.edition) {
-    case Edition::English:
+    case Edition::English: {
       if (IsPlainForm(ID)) return country;
-      if (ID == 4) return value.empty() ? country + "n" : value;
-      return {};
+      if (ID != 4) return {};
+      const std::string adjective = value();
+      return adjective.empty() ? country + "n" : adjective;
+    }
     case Edition::French:
-      return FrenchForm(country, ID, value);
-    case Edition::Dutch:
+      return FrenchForm(country, ID, value());
+    case Edition::Dutch: {
       if (IsPlainForm(ID)) return country;
-      if (ID == 4) return value;
-      if (ID == 5) return value.empty() ? " van " + country : std::string();
+      if (ID == 4) return value();
+      if (ID == 5) return value().empty() ? " van " + country : std::string();
       return {};
-    case Edition::Italian:
+    }
+    case Edition::Italian: {
       if (IsPlainForm(ID)) return country;
-      if (ID == 4) return value.empty() ? country : value;
-      return {};
-    case Edition::Spanish:
+      if (ID != 4) return {};
+      const std::string adjective = value();
+      return adjective.empty() ? country : adjective;
+    }
+    case Edition::Spanish: {
       if (IsPlainForm(ID)) return country;
-      if (ID == 4) return value.empty() ? " de " + country : " " + value;
-      return {};
+      if (ID != 4) return {};
+      const std::string adjective = value();
+      return adjective.empty() ? " de " + country : " " + adjective;
+    }
   }
   return {};
 }

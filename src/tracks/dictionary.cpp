@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/operation_scope.h"
 #include "platform/paths.h"
 #include "platform/profile_string.h"
 
@@ -44,6 +45,7 @@ std::string FormSection(Edition edition) {
 }
 
 void Translations(TrackInfo& info, const Language& language) {
+  const OperationScope operation;
   const std::string& path = language.dictionaryPath;
 
   std::string value = TrimBlanks(ReadIniString("All_Languages", info.Country, path));

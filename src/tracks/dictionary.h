@@ -21,7 +21,8 @@ std::string DictionaryPathIn(const std::string& programFolder);
 
 // The value stored under key in section of the profile file at path, at most
 // 254 characters; empty when the file, the section or the key is missing.
-// Every call reads the file afresh.
+// The file is read once in an operation (OperationScope), so that a change
+// counts from the next operation on; outside one, every call reads it.
 std::string ReadIniString(const std::string& section, const std::string& key,
                           const std::string& path);
 
@@ -35,7 +36,8 @@ std::string FormSection(Edition edition);
 std::string TrimBlanks(const std::string& text);
 
 // Replaces Country and Name of info through the "All_Languages" section and
-// then the section of the edition.
+// then the section of the edition; an operation of its own when no
+// operation is running, so its four lookups read the dictionary once.
 void Translations(TrackInfo& info, const Language& language);
 
 }  // namespace pitboard

@@ -133,14 +133,18 @@ TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, Tr
   return TrackFileKind::Unknown;
 }
 
-TrackFileKind TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
-                        const FileSystem& files) {
-  if (!files.IsFile(filename)) return TrackFileKind::Unreadable;
-  const std::optional<std::uint64_t> length = files.FileLength(filename);
-  if (!length) return TrackFileKind::Unreadable;
-  std::string head;
-  if (!files.ReadBytes(filename, 0, kTrackHeaderSize, head).ok()) return TrackFileKind::Unreadable;
-  return ReadTrackBytes(head, *length, info, language);
+TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
+                       const FileSystem& files) {
+  TrackReading reading;
+  FileStart start;
+  const Status read = files.ReadFileStart(filename, kTrackHeaderSize, start);
+  if (!read.ok()) {
+    reading.missing = !start.found;
+    reading.reason = read.error();
+    return reading;
+  }
+  reading.kind = ReadTrackBytes(start.bytes, start.length, info, language);
+  return reading;
 }
 
 }  // namespace pitboard

@@ -28,10 +28,22 @@ inline constexpr std::size_t kTrackHeaderSize = 520;
 TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
                              const Language& language);
 
-// Reads the circuit file at filename into info as ReadTrackBytes does. It
-// never writes, truncates or creates a file.
-TrackFileKind TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
-                        const FileSystem& files);
+// What one reading of a circuit file found.
+struct TrackReading {
+  TrackFileKind kind = TrackFileKind::Unreadable;
+  // No file is at the path at all (nothing, a folder, a device): kind is
+  // Unreadable.
+  bool missing = false;
+  // Why the file could not be read when kind is Unreadable, in the system's
+  // words ("No such file or directory"); empty otherwise.
+  std::string reason;
+};
+
+// Reads the circuit file at filename into info as ReadTrackBytes does,
+// through one opening of the file: its length from the open file and at most
+// kTrackHeaderSize bytes. It never writes, truncates or creates a file.
+TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
+                       const FileSystem& files);
 
 // The numeric reading of a Laps text: leading blanks skipped, then the
 // leading decimal number; no number reads as 0. Saturates at UINT32_MAX.

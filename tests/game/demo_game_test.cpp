@@ -29,7 +29,7 @@ class DemoGameTest : public ::testing::Test {
 
   TrackInfo Read(const std::string& path, TrackFileKind expectedKind) const {
     TrackInfo info;
-    EXPECT_EQ(TrackRead(path, info, language_, *files_), expectedKind) << path;
+    EXPECT_EQ(TrackRead(path, info, language_, *files_).kind, expectedKind) << path;
     return info;
   }
 

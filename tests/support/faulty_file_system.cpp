@@ -45,6 +45,16 @@ Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
   return real_->ReadBytes(path, offset, count, out);
 }
 
+Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
+                                       FileStart& out) const {
+  if (unreadable_.count(path) != 0) {
+    out = FileStart();
+    out.found = real_->IsFile(path);
+    return Status::Failure(kInjected);
+  }
+  return real_->ReadFileStart(path, count, out);
+}
+
 Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
   if (Status status = NextChange(); !status.ok()) return status;

@@ -24,6 +24,8 @@ class MockFileSystem : public FileSystem {
   MOCK_METHOD(std::optional<std::uint64_t>, FileLength, (const std::string&), (const, override));
   MOCK_METHOD(Status, ReadBytes, (const std::string&, std::uint64_t, std::uint64_t, std::string&),
               (const, override));
+  MOCK_METHOD(Status, ReadFileStart, (const std::string&, std::uint64_t, FileStart&),
+              (const, override));
   MOCK_METHOD(Status, WriteBytes, (const std::string&, std::uint64_t, const std::string&),
               (override));
   MOCK_METHOD(Status, WriteFile, (const std::string&, const std::string&), (override));

@@ -16,7 +16,6 @@ namespace pitboard {
 namespace {
 
 using ::testing::_;
-using ::testing::AnyNumber;
 using ::testing::DoAll;
 using testing::FaultyFileSystem;
 using ::testing::Le;
@@ -45,10 +44,10 @@ TEST_F(TrackReadTest, ReadsBothKindsFromDisk) {
   const std::string game = folder_.Write("f1ct01.dat", testing::GameCircuitFile(kSeason[0].length));
 
   TrackInfo info = kPrevious;
-  EXPECT_EQ(TrackRead(header, info, NoDictionary(), files_), TrackFileKind::InfoHeader);
+  EXPECT_EQ(TrackRead(header, info, NoDictionary(), files_).kind, TrackFileKind::InfoHeader);
   EXPECT_EQ(info, (TrackInfo{"Monza", "Italy", "Ed", "Au", "1996", "Ev", "De", "53"}));
 
-  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_), TrackFileKind::GameCircuit);
+  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_).kind, TrackFileKind::GameCircuit);
   EXPECT_EQ(info.Name, "Interlagos");
   EXPECT_EQ(info.Laps, "71");
   EXPECT_EQ(files_.changes(), 0);
@@ -70,8 +69,9 @@ TEST_F(TrackReadTest, ReadsTheHandWrittenFixtures) {
       "Grande Pr\x88mio do Lago",
       "58"};
   TrackInfo info = kPrevious;
-  EXPECT_EQ(TrackRead(testing::TestDataPath("header_circuit.dat"), info, NoDictionary(), files_),
-            TrackFileKind::InfoHeader);
+  EXPECT_EQ(
+      TrackRead(testing::TestDataPath("header_circuit.dat"), info, NoDictionary(), files_).kind,
+      TrackFileKind::InfoHeader);
   EXPECT_EQ(info, lago);
   EXPECT_EQ(ListItemText(info),
             "Aut\xF3"
@@ -88,21 +88,35 @@ TEST_F(TrackReadTest, ReadsTheHandWrittenFixtures) {
   const std::string game = folder_.Write(
       "f1ct08.dat", testing::ReadFileBytes(testing::TestDataPath("game_circuit_start.dat")));
   std::filesystem::resize_file(game, 38617);
-  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_), TrackFileKind::GameCircuit);
+  EXPECT_EQ(TrackRead(game, info, NoDictionary(), files_).kind, TrackFileKind::GameCircuit);
   EXPECT_EQ(info, (TrackInfo{"Silverstone", "Great Britain", "Microprose", "Microprose", "1994",
                              "Formula 1", "Grand Prix of Great Britain", "60"}));
   EXPECT_EQ(files_.changes(), 0);
 }
 
+// Each refusal comes with its reason, and tells a file that is there but
+// cannot be read from no file at all.
 TEST_F(TrackReadTest, WhatCannotBeReadChangesNothingAndCreatesNothing) {
   const std::string unreadable = folder_.Write("locked.dat", kMonzaHeader);
   files_.FailReadsOf(unreadable);
   const std::string missing = folder_.Join("gone.dat");
-  const std::string paths[] = {missing, folder_.path(), unreadable, ""};
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
+  const struct {
+    std::string path;
+    bool missing;
+    std::string reason;
+  } cases[] = {
+      {missing, true, "No such file or directory"},
+      {folder_.path(), true, "Is a directory"},
+      {unreadable, false, "injected failure"},
+      {"", true, "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     TrackInfo info = kPrevious;
-    EXPECT_EQ(TrackRead(path, info, NoDictionary(), files_), TrackFileKind::Unreadable);
+    const TrackReading reading = TrackRead(c.path, info, NoDictionary(), files_);
+    EXPECT_EQ(reading.kind, TrackFileKind::Unreadable);
+    EXPECT_EQ(reading.missing, c.missing);
+    EXPECT_EQ(reading.reason, c.reason);
     EXPECT_EQ(info, kPrevious);
   }
   EXPECT_FALSE(files_.IsFile(missing));
@@ -112,24 +126,20 @@ TEST_F(TrackReadTest, WhatCannotBeReadChangesNothingAndCreatesNothing) {
 TEST_F(TrackReadTest, UnknownFileChangesNothing) {
   const std::string other = folder_.Write("readme.txt", "not a circuit");
   TrackInfo info = kPrevious;
-  EXPECT_EQ(TrackRead(other, info, NoDictionary(), files_), TrackFileKind::Unknown);
+  EXPECT_EQ(TrackRead(other, info, NoDictionary(), files_).kind, TrackFileKind::Unknown);
   EXPECT_EQ(info, kPrevious);
 }
 
-// Only reads, of no more than the header, go to the file system: any other
-// call fails the strict mock.
-TEST(TrackReadFileSystemTest, ReadsNoMoreThanTheHeaderAndChangesNoFile) {
+// One opening of the file, for no more than the header, is all that goes to
+// the file system: any other call fails the strict mock.
+TEST(TrackReadFileSystemTest, OpensTheFileOnceForNoMoreThanTheHeader) {
   StrictMock<MockFileSystem> files;
-  EXPECT_CALL(files, IsFile("big.dat")).Times(AnyNumber()).WillRepeatedly(Return(true));
-  EXPECT_CALL(files, IsFolder("big.dat")).Times(AnyNumber()).WillRepeatedly(Return(false));
-  EXPECT_CALL(files, FileLength("big.dat"))
-      .Times(AnyNumber())
-      .WillRepeatedly(Return(std::optional<std::uint64_t>(1u << 20)));
-  EXPECT_CALL(files, ReadBytes("big.dat", 0, Le(kTrackHeaderSize), _))
-      .WillOnce(DoAll(SetArgReferee<3>(kMonzaHeader), Return(Status::Ok())));
+  const FileStart big{true, 1u << 20, kMonzaHeader};
+  EXPECT_CALL(files, ReadFileStart("big.dat", Le(kTrackHeaderSize), _))
+      .WillOnce(DoAll(SetArgReferee<2>(big), Return(Status::Ok())));
 
   TrackInfo info = kPrevious;
-  EXPECT_EQ(TrackRead("big.dat", info, Language{Edition::English, "none.dic"}, files),
+  EXPECT_EQ(TrackRead("big.dat", info, Language{Edition::English, "none.dic"}, files).kind,
             TrackFileKind::InfoHeader);
   EXPECT_EQ(info.Name, "Monza");
 }

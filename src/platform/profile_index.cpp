@@ -1,0 +1,179 @@
+#include "platform/profile_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file_system.h"
+#include "platform/native_files.h"
+#include "platform/profile_text.h"
+
+namespace pitboard::platform {
+namespace {
+
+// A line counts with its first 64 KiB only, so that a file without line ends
+// (binary data, a damaged file) is read in bounded memory. Every value that
+// the dictionary holds is far shorter; longer values are cut anyway.
+constexpr std::size_t kKeptLineLength = 64 * 1024;
+
+char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The blanks that the system's service drops around names and values: the
+// C library's white space, and ^Z, the end mark of old DOS text files.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\x1A';
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+
+// The text that a C caller would see: everything before the first zero byte.
+std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// A value in matching quotes, both " or both ', loses them.
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// The system drops trailing spaces of the default, keeping its first
+// character, and then its quotes as those of a value.
+std::string_view DefaultText(std::string_view defaultValue) {
+  while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+  return Unquoted(defaultValue);
+}
+
+// Hands out the lines of a profile file's text one by one, without their
+// line end (LF, CR or both), holding at most kKeptLineLength bytes of each.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : text_(in) {}
+
+  bool Next(std::string& line) {
+    line.clear();
+    bool readAny = false;
+    for (;;) {
+      if (pos_ == piece_.size() && !Refill()) return readAny;
+      readAny = true;
+      const std::size_t lineEnd = piece_.find_first_of("\r\n", pos_);
+      const std::size_t stop = lineEnd == std::string::npos ? piece_.size() : lineEnd;
+      const std::size_t room = kKeptLineLength - std::min(line.size(), kKeptLineLength);
+      line.append(piece_, pos_, std::min(stop - pos_, room));
+      pos_ = stop;
+      if (lineEnd != std::string::npos) {
+        ++pos_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  bool Refill() {
+    piece_.clear();
+    pos_ = 0;
+    while (piece_.empty())
+      if (!text_.Read(piece_)) return false;
+    return true;
+  }
+
+  ProfileText text_;
+  std::string piece_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::size_t FoldedNameHash::operator()(std::string_view name) const {
+  // FNV-1a over the folded bytes.
+  std::size_t hash = static_cast<std::size_t>(14695981039346656037ull);
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(FoldLetter(c));
+    hash *= static_cast<std::size_t>(1099511628211ull);
+  }
+  return hash;
+}
+
+bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldLetter(a[i]) != FoldLetter(b[i])) return false;
+  return true;
+}
+
+ProfileIndex ProfileIndex::Read(const std::string& path) {
+  ProfileIndex index;
+  Entries* section = &index.sections_[std::string()];
+
+  const std::filesystem::path native = NativePath(ResolveLetterCase(path));
+  std::error_code error;
+  // Only a regular file is read: a device or a pipe could block or never end.
+  if (!std::filesystem::is_regular_file(native, error)) return index;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return index;
+
+  LineReader lines(in);
+  std::string line;
+  while (lines.Next(line)) {
+    const std::string_view text = Trim(line);
+    if (text.empty()) continue;
+    if (text.front() == '[') {
+      const std::size_t close = text.rfind(']');
+      if (close != std::string_view::npos) {
+        // Only the first section of a name is searched, as the system does.
+        const auto [found, isNew] =
+            index.sections_.try_emplace(std::string(Trim(UpToZero(text.substr(1, close - 1)))));
+        section = isNew ? &found->second : nullptr;
+        continue;
+      }
+      // A "[" without "]" opens no section; the line is read as any other.
+    }
+    if (section == nullptr) continue;
+    // Comment lines are entries too, with a key that begins with ";".
+    const std::size_t equals = text.find('=');
+    const std::string_view name =
+        UpToZero(equals == std::string_view::npos ? text : TrimRight(text.substr(0, equals)));
+    // The first line of the key counts, even one without a value.
+    if (section->find(name) != section->end()) continue;
+    std::optional<std::string> value;
+    if (equals != std::string_view::npos)
+      value = std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
+    section->emplace(std::string(name), std::move(value));
+  }
+  return index;
+}
+
+const std::string* ProfileIndex::Find(std::string_view section, std::string_view key) const {
+  const auto entries = sections_.find(section);
+  if (entries == sections_.end()) return nullptr;
+  const auto entry = entries->second.find(key);
+  if (entry == entries->second.end() || !entry->second) return nullptr;
+  return &*entry->second;
+}
+
+std::size_t ProfileIndex::GetString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, char* buffer,
+                                    std::size_t size) const {
+  if (buffer == nullptr || size == 0) return 0;
+  // The names are taken as C texts, blanks around them dropped.
+  const std::string* value = Find(Trim(UpToZero(section)), Trim(UpToZero(key)));
+  const std::string_view text =
+      UpToZero(value != nullptr ? std::string_view(*value) : DefaultText(UpToZero(defaultValue)));
+  const std::size_t count = std::min(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return count;
+}
+
+}  // namespace pitboard::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pitboard::platform {
+
+// Names compared as the Windows profile service compares the dictionary's
+// texts: letters A-Z equal a-z, every other byte stands for itself.
+struct FoldedNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct FoldedNameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A profile (INI) file read once, answering lookups by the rules of the
+// Windows profile-string service as far as the dictionary needs them: what a
+// lookup in the file would have found when it was read.
+class ProfileIndex {
+ public:
+  // Reads the file at path, found whatever the letter case of its name. A
+  // missing file, or anything but a regular file (a device or a pipe could
+  // block or never end), holds no entries.
+  static ProfileIndex Read(const std::string& path);
+
+  // Copies the value of key in section, or defaultValue when there is none,
+  // into buffer (size characters, zero-terminated, cut to size - 1) and
+  // returns the number of characters before the terminating zero, as the
+  // service does.
+  std::size_t GetString(const std::string& section, const std::string& key,
+                        const std::string& defaultValue, char* buffer, std::size_t size) const;
+
+ private:
+  // The first line of each key in a section; nothing for a key line
+  // without "=", which hides any later line of the key.
+  using Entries =
+      std::unordered_map<std::string, std::optional<std::string>, FoldedNameHash, FoldedNameEqual>;
+
+  // The value of key in the first section named section; nullptr when the
+  // section or the key is missing or the key's line has no "=".
+  const std::string* Find(std::string_view section, std::string_view key) const;
+
+  // The first section of each name; lines before the first section header
+  // form the section of no name.
+  std::unordered_map<std::string, Entries, FoldedNameHash, FoldedNameEqual> sections_;
+};
+
+}  // namespace pitboard::platform
