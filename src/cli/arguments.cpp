@@ -28,13 +28,14 @@ std::string Arguments::Value(std::string_view option) const {
   return found != options.end() ? found->second : std::string();
 }
 
-Arguments ParseArguments(const std::vector<std::string>& args) {
+Arguments ParseArguments(std::vector<std::string> args) {
   Arguments parsed;
+  parsed.positionals.reserve(args.size());
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      parsed.positionals.push_back(arg);
+      parsed.positionals.push_back(std::move(arg));
       continue;
     }
     if (arg == "--") {
@@ -52,7 +53,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
-        value = args[++i];
+        value = std::move(args[++i]);
       } else {
         UsageError("option " + name + " needs a value");
       }

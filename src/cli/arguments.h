@@ -30,7 +30,8 @@ struct Arguments {
 // Parses args. Options may come before or after positional arguments, as
 // "--name VALUE" or "--name=VALUE"; "--" ends the options, so that a file
 // whose name begins with "-" can be named. Throws a usage error for an
-// unknown option, a missing value or an option given twice.
-Arguments ParseArguments(const std::vector<std::string>& args);
+// unknown option, a missing value or an option given twice. The texts are
+// moved, not copied: a command line may name thousands of files.
+Arguments ParseArguments(std::vector<std::string> args);
 
 }  // namespace pitboard::cli

@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "cli/command_error.h"
 #include "cli/command_table.h"
 #include "cli/terminal_text.h"
+#include "platform/operation_scope.h"
 
 #ifndef PITBOARD_VERSION
 #error "the build defines PITBOARD_VERSION"
@@ -14,12 +17,12 @@
 namespace pitboard::cli {
 namespace {
 
+// Standard error writes each piece at once: the hint goes as one text.
 void PrintUsageHint(std::ostream& err, const Command* command) {
-  if (command != nullptr)
-    err << "usage: " << kProgramName << ' ' << command->synopsis << '\n';
-  else
-    err << "usage: " << kProgramName << " COMMAND [OPTIONS] ARGUMENTS\n";
-  err << "Try '" << kProgramName << " --help' for more information.\n";
+  std::string hint = std::string("usage: ") + kProgramName + ' ';
+  hint += command != nullptr ? command->synopsis : "COMMAND [OPTIONS] ARGUMENTS";
+  hint += std::string("\nTry '") + kProgramName + " --help' for more information.\n";
+  err << hint;
 }
 
 bool Accepts(const Command& command, std::string_view option) {
@@ -28,9 +31,9 @@ bool Accepts(const Command& command, std::string_view option) {
   return false;
 }
 
-int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             FileSystem& files, const Command*& command) {
-  const Arguments arguments = ParseArguments(args);
+int Dispatch(std::vector<std::string> args, std::ostream& out, std::ostream& err, FileSystem& files,
+             const Command*& command) {
+  Arguments arguments = ParseArguments(std::move(args));
   if (arguments.Has(kOptHelp)) {
     out << HelpText();
     return kExitSuccess;
@@ -46,23 +49,27 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!Accepts(*command, option))
       UsageError(std::string(command->name) + " takes no option " + option);
 
-  CommandContext context{
-      arguments, {arguments.positionals.begin() + 1, arguments.positionals.end()}, out, err, files};
+  // The operands are the positionals after the command's name, moved over.
+  std::vector<std::string> operands = std::move(arguments.positionals);
+  operands.erase(operands.begin());
+  CommandContext context{arguments, std::move(operands), out, err, files};
   return command->run(context);
 }
 
 }  // namespace
 
 void PrintMessage(std::ostream& err, const std::string& message) {
-  // Messages name files and quote the command line, texts from outside.
-  err << kProgramName << ": " << ShownSystemText(message) << '\n';
+  // Messages name files and quote the command line, texts from outside. One
+  // text, so that standard error, which writes each piece at once, writes
+  // the line in one piece.
+  err << std::string(kProgramName) + ": " + ShownSystemText(message) + '\n';
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           FileSystem& files) {
+int RunCli(std::vector<std::string> args, std::ostream& out, std::ostream& err, FileSystem& files) {
+  const OperationScope operation;
   const Command* command = nullptr;
   try {
-    const int status = Dispatch(args, out, err, files, command);
+    const int status = Dispatch(std::move(args), out, err, files, command);
     // Results that never reached their reader are no success.
     if (!out.flush()) {
       PrintMessage(err, "the results could not be written to standard output");
@@ -81,9 +88,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
-  return RunCli(args, out, err, *files);
+  return RunCli(std::move(args), out, err, *files);
 }
 
 }  // namespace pitboard::cli

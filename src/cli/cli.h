@@ -13,11 +13,12 @@ inline constexpr int kExitFailure = 1;  // something was refused or failed
 inline constexpr int kExitUsage = 2;    // the command line itself is wrong
 
 // Runs pitboard-cli with args, the arguments after the program's name, and
-// returns its exit status. Results go to out; messages go to err.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// returns its exit status. Results go to out; messages go to err. One
+// command is one operation (OperationScope): the dictionary is read once and
+// each folder listed once.
+int RunCli(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
 // The same on the given file system (tests inject faults through it).
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           FileSystem& files);
+int RunCli(std::vector<std::string> args, std::ostream& out, std::ostream& err, FileSystem& files);
 
 }  // namespace pitboard::cli

@@ -28,6 +28,7 @@ int RunInfo(CommandContext& context) {
 
   int status = kExitSuccess;
   bool firstShown = true;
+  std::string shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
     const TrackReading reading = TrackRead(file, info, language, context.files);
@@ -47,11 +48,16 @@ int RunInfo(CommandContext& context) {
       case TrackFileKind::GameCircuit:
         break;
     }
-    if (!firstShown) context.out << '\n';
+    shown.clear();
+    if (!firstShown) shown += '\n';
     firstShown = false;
     const auto labels = InformationLabels(info);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      context.out << kLabelCaptions[i] << ShownText(labels[i]) << '\n';
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      shown += kLabelCaptions[i];
+      shown += ShownText(labels[i]);
+      shown += '\n';
+    }
+    context.out << shown;
   }
   return status;
 }

@@ -54,7 +54,7 @@ int RunInstall(CommandContext& context) {
 
   const InstallResult result = InstallSet(newSet, game, language, info, context.files);
   if (!result.status.ok()) Refuse(result.status.error());
-  PrintInstalledRows(game, language, info, context);
+  PrintRows(result.installed, context);
   return kExitSuccess;
 }
 

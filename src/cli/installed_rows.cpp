@@ -7,8 +7,11 @@ namespace pitboard::cli {
 
 void PrintInstalledRows(const GameFolder& game, const Language& language, TrackInfo& info,
                         CommandContext& context) {
-  for (const CircuitRow& row : ReadActualSet(game.GameDir, info, language, context.files))
-    context.out << ShownText(row.text) << '\n';
+  PrintRows(ReadActualSet(game.GameDir, info, language, context.files), context);
+}
+
+void PrintRows(const std::vector<CircuitRow>& rows, CommandContext& context) {
+  for (const CircuitRow& row : rows) context.out << ShownText(row.text) << '\n';
 }
 
 }  // namespace pitboard::cli

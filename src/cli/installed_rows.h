@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "cli/command_context.h"
 #include "game/game_folder.h"
+#include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
 #include "tracks/track_info.h"
 
@@ -12,5 +15,8 @@ namespace pitboard::cli {
 // next.
 void PrintInstalledRows(const GameFolder& game, const Language& language, TrackInfo& info,
                         CommandContext& context);
+
+// Prints the texts of rows, one line each, in UTF-8.
+void PrintRows(const std::vector<CircuitRow>& rows, CommandContext& context);
 
 }  // namespace pitboard::cli

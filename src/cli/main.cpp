@@ -1,5 +1,6 @@
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -7,7 +8,7 @@
 
 int main(int argc, char** argv) {
   pitboard::platform::PrepareConsoleOutput();
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return pitboard::cli::RunCli(args, std::cout, std::cerr);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The argument texts are moved on from here, never copied again.
+  return pitboard::cli::RunCli(std::move(args), std::cout, std::cerr);
 }

@@ -1,9 +1,11 @@
 #include "game/installation_plan.h"
 
 #include <utility>
+#include <vector>
 
 #include "game/installation_messages.h"
 #include "platform/ascii.h"
+#include "platform/operation_scope.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
@@ -31,11 +33,43 @@ std::array<std::string, kSlotCount> CompletedSet(const std::vector<std::string>&
   return paths;
 }
 
+// Reads whole circuit files for the plan, each path once: a circuit chosen
+// for two slots, or a track file that is also a slot's source, is read from
+// memory the second time. The plan changes no file, so what was read holds.
+class CircuitFiles {
+ public:
+  explicit CircuitFiles(const FileSystem& files) : files_(files) {}
+
+  // The whole file at path through one opening of it, or nothing when no
+  // file is there; a file that is there but cannot be read, or that is far
+  // too large for a circuit, fails with the reason.
+  Status Read(const std::string& path, std::optional<std::string>& out) {
+    for (const auto& [known, bytes] : read_) {
+      if (known != path) continue;
+      out = bytes;
+      return Status::Ok();
+    }
+    FileStart start;
+    const Status read = files_.ReadFileStart(path, kMaxCircuitFileBytes + 1, start);
+    if (!read.ok() && start.found) return read;
+    if (start.bytes.size() > kMaxCircuitFileBytes) return Status::Failure("file too large");
+    out.reset();
+    if (start.found) out = std::move(start.bytes);
+    read_.emplace_back(path, out);
+    return Status::Ok();
+  }
+
+ private:
+  const FileSystem& files_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> read_;
+};
+
 }  // namespace
 
 InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
                                       const GameFolder& game, const Language& language,
                                       TrackInfo& current, const FileSystem& files) {
+  const OperationScope operation;
   InstallationPlan plan;
   plan.exePath = game.GameExePath;
   auto refuse = [&plan](std::string message) -> InstallationPlan {
@@ -64,13 +98,11 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   // First pass: every source present now is taken as it is now, so a slot
   // whose source is a track file written earlier in the second pass still
   // gets what that file held when the installation began.
+  CircuitFiles circuits(files);
   std::array<std::optional<std::string>, kSlotCount> workingCopies;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    if (!files.IsFile(paths[slot])) continue;
-    std::string bytes;
-    const Status read = ReadWholeFile(files, paths[slot], kMaxCircuitFileBytes, bytes);
+    const Status read = circuits.Read(paths[slot], workingCopies[slot]);
     if (!read.ok()) return refuse(CircuitUnreadableMessage(paths[slot], read.error()));
-    workingCopies[slot] = std::move(bytes);
   }
 
   // Second pass. A source absent in the first pass is looked for again
@@ -80,7 +112,7 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     InstalledSlot& installed = plan.result.slots[slot];
     installed.source = paths[slot];
-    std::optional<std::string> circuit = workingCopies[slot];
+    std::optional<std::string> circuit = std::move(workingCopies[slot]);
     for (std::size_t lower = 0; !circuit && lower < slot; ++lower)
       if (plan.trackFiles[lower].bytes && SamePath(paths[slot], plan.trackFiles[lower].path))
         circuit = plan.trackFiles[lower].bytes;
@@ -129,11 +161,9 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   if (plan.lapTableBefore.size() != kLapTableSize || plan.nameRegionBefore.size() != kNameTableSize)
     return refuse(ExeUnreadableMessage(plan.exePath, "it ends too early"));
   for (auto& track : plan.trackFiles) {
-    if (!track.bytes || !files.IsFile(track.path)) continue;
-    std::string before;
-    read = ReadWholeFile(files, track.path, kMaxCircuitFileBytes, before);
+    if (!track.bytes) continue;
+    read = circuits.Read(track.path, track.before);
     if (!read.ok()) return refuse(TrackFileUnreadableMessage(track.path, read.error()));
-    track.before = std::move(before);
   }
   return plan;
 }

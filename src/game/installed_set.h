@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,12 @@ inline constexpr int kSlotCount = static_cast<int>(kSeasonSize);
 // reading before.
 std::vector<CircuitRow> ReadActualSet(const std::string& GameDir, TrackInfo& info,
                                       const Language& language, const FileSystem& files);
+
+// The same, where what some track files hold is known (an installation has
+// just written them): the track file of slot k is read from known[k - 1]
+// when that is set, and from disk otherwise.
+std::vector<CircuitRow> ReadActualSet(const std::string& GameDir, TrackInfo& info,
+                                      const Language& language, const FileSystem& files,
+                                      const std::array<const std::string*, kSlotCount>& known);
 
 }  // namespace pitboard

@@ -6,6 +6,7 @@
 #include "game/installation_messages.h"
 #include "game/installation_plan.h"
 #include "game/verified_write.h"
+#include "platform/operation_scope.h"
 
 namespace pitboard {
 namespace {
@@ -47,6 +48,7 @@ InstallResult PlanInstallation(const std::vector<std::string>& newSet, const Gam
 
 InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolder& game,
                          const Language& language, TrackInfo& current, FileSystem& files) {
+  const OperationScope operation;
   InstallationPlan plan = MakeInstallationPlan(newSet, game, language, current, files);
   if (!plan.result.status.ok()) return std::move(plan.result);
 
@@ -56,7 +58,15 @@ InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolde
     const std::vector<UnrestoredFile> unrestored = journal.Restore();
     plan.result.status =
         Status::Failure(WriteFailedMessage(failed.path, failed.status.error(), unrestored));
+    return std::move(plan.result);
   }
+
+  // Every track file written was read back equal to its bytes.
+  std::array<const std::string*, kSlotCount> written{};
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+    if (plan.trackFiles[slot].bytes) written[slot] = &*plan.trackFiles[slot].bytes;
+  TrackInfo listing = current;
+  plan.result.installed = ReadActualSet(game.GameDir, listing, language, files, written);
   return std::move(plan.result);
 }
 

@@ -31,6 +31,12 @@ struct InstallResult {
   std::array<InstalledSlot, kSlotCount> slots;
   // The edition whose layout was (or would be) written.
   Edition edition = Edition::English;
+  // After an installation that succeeded: the rows of the installed set as
+  // ReadActualSet lists them, going on from the TrackInfo that the
+  // installation left; the track files it wrote are read from what it wrote
+  // (and read back), the others from disk. The last row's info is what the
+  // current TrackInfo holds after that listing. Empty otherwise.
+  std::vector<CircuitRow> installed;
 };
 
 // Checks an installation of newSet (0 to 16 paths in slot order; the slots

@@ -85,12 +85,17 @@ fs::file_status StatusOf(const std::string& path) {
 // there, as spelt on disk.
 platform::RegularFileRead ReadFrom(const std::string& path, std::uint64_t offset,
                                    std::uint64_t count, std::string& out) {
-  const platform::RegularFileRead read =
-      platform::ReadRegularFile(platform::NativePath(path), offset, count, out);
+  if (path.empty()) {
+    platform::RegularFileRead nothing;
+    nothing.absent = true;
+    nothing.status = Reason(std::errc::no_such_file_or_directory);
+    return nothing;
+  }
+  const platform::RegularFileRead read = platform::ReadRegularFile(path, offset, count, out);
   if (!read.absent) return read;
   const std::string resolved = ResolveMissing(path).path;
   if (resolved == path) return read;
-  return platform::ReadRegularFile(platform::NativePath(resolved), offset, count, out);
+  return platform::ReadRegularFile(resolved, offset, count, out);
 }
 
 // Matches name against a pattern with * and ?, letters compared without

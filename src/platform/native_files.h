@@ -40,12 +40,13 @@ struct RegularFileRead {
   std::uint64_t length = 0;
 };
 
-// Opens path for reading without waiting (a pipe or a device never blocks
+// Opens the file at path (a path text, as NativePath takes it) for reading
+// without waiting (a pipe or a device never blocks
 // the opening), refuses anything but a regular file, takes its length from
 // the open file and appends up to count bytes from offset to out (fewer at
 // its end), then closes it. Never creates or changes a file.
-RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
-                                std::uint64_t count, std::string& out);
+RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                                std::string& out);
 
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";

@@ -54,11 +54,12 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
   return error;
 }
 
-RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
-                                std::uint64_t count, std::string& out) {
+RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                                std::string& out) {
   RegularFileRead read;
   // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
-  // instead of waiting; a regular file reads the same with it.
+  // instead of waiting; a regular file reads the same with it. The path's
+  // bytes are the name, so no path object is made for it.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) {
     const int error = errno;

@@ -74,9 +74,10 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t offset,
-                                std::uint64_t count, std::string& out) {
+RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, std::uint64_t count,
+                                std::string& out) {
   RegularFileRead read;
+  const std::filesystem::path path = NativePath(text);
   int fd = -1;
   const errno_t opened =
       _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);

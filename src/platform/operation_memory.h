@@ -22,6 +22,9 @@ struct OperationMemory {
   std::unordered_map<std::string, FolderEntries> folders;
   // Each profile file read by our own reader, by its path as given.
   std::unordered_map<std::string, ProfileIndex> profiles;
+  // The profile file of the last lookup, which the next one most likely
+  // asks for again (a reading makes four lookups in the dictionary).
+  const std::pair<const std::string, ProfileIndex>* lastProfile = nullptr;
   // Where the system's own profile service reads the file (Windows): each
   // answer, by its request.
   std::unordered_map<std::string, std::string> profileAnswers;

@@ -67,7 +67,7 @@ class LineReader {
     for (;;) {
       if (pos_ == piece_.size() && !Refill()) return readAny;
       readAny = true;
-      const std::size_t lineEnd = piece_.find_first_of("\r\n", pos_);
+      const std::size_t lineEnd = LineEnd(pos_);
       const std::size_t stop = lineEnd == std::string::npos ? piece_.size() : lineEnd;
       const std::size_t room = kKeptLineLength - std::min(line.size(), kKeptLineLength);
       line.append(piece_, pos_, std::min(stop - pos_, room));
@@ -80,6 +80,14 @@ class LineReader {
   }
 
  private:
+  // Where the line from pos ends (its CR or LF), or npos. A plain loop: the
+  // library's search for one of several bytes asks for each byte anew.
+  std::size_t LineEnd(std::size_t pos) const {
+    for (; pos < piece_.size(); ++pos)
+      if (piece_[pos] == '\r' || piece_[pos] == '\n') return pos;
+    return std::string::npos;
+  }
+
   bool Refill() {
     piece_.clear();
     pos_ = 0;

@@ -15,14 +15,14 @@ bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
 char Windows1252Byte(char32_t character) { return CodePage1252Byte(character).value_or('?'); }
 
-ProfileText::ProfileText(std::istream& in) : in_(in), chunk_(kChunkSize) {}
+ProfileText::ProfileText(std::istream& in) : in_(in), chunk_(new char[kChunkSize]) {}
 
 bool ProfileText::Read(std::string& out) {
   if (ended_) return false;
-  in_.read(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+  in_.read(chunk_.get(), static_cast<std::streamsize>(kChunkSize));
   const auto got = static_cast<std::size_t>(in_.gcount());
-  const bool atEnd = got < chunk_.size();
-  std::string_view piece(chunk_.data(), got);
+  const bool atEnd = got < kChunkSize;
+  std::string_view piece(chunk_.get(), got);
   if (!started_) {
     started_ = true;
     if (piece.substr(0, 3) == "\xEF\xBB\xBF") {

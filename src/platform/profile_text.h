@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace pitboard::platform {
 
@@ -29,7 +29,8 @@ class ProfileText {
   void DecodeUtf16(std::string& out, bool atEnd);
 
   std::istream& in_;
-  std::vector<char> chunk_;
+  // Left uninitialised: a short file touches only the memory it fills.
+  std::unique_ptr<char[]> chunk_;
   std::string bytes_;  // bytes not yet decoded
   bool started_ = false;
   bool ended_ = false;

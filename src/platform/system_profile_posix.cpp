@@ -11,10 +11,13 @@ std::size_t GetProfileString(const std::string& section, const std::string& key,
   if (buffer == nullptr || size == 0) return 0;
   OperationMemory* memory = CurrentOperation();
   if (memory == nullptr) return ReadProfileString(section, key, defaultValue, buffer, size, path);
-  auto profile = memory->profiles.find(path);
-  if (profile == memory->profiles.end())
-    profile = memory->profiles.emplace(path, ProfileIndex::Read(path)).first;
-  return profile->second.GetString(section, key, defaultValue, buffer, size);
+  if (memory->lastProfile == nullptr || memory->lastProfile->first != path) {
+    auto profile = memory->profiles.find(path);
+    if (profile == memory->profiles.end())
+      profile = memory->profiles.emplace(path, ProfileIndex::Read(path)).first;
+    memory->lastProfile = &*profile;
+  }
+  return memory->lastProfile->second.GetString(section, key, defaultValue, buffer, size);
 }
 
 }  // namespace pitboard::platform

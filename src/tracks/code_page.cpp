@@ -43,11 +43,36 @@ std::optional<char> WinToDos(char letter) {
   return letter;
 }
 
+namespace {
+
+// The conversion as one table of the 256 bytes. Applying the rows one after
+// the other in their order converts each byte once, from what it was at
+// first (no row's output is the code of a later row), so one pass over the
+// text through this table gives the same text.
+struct ByteTable {
+  unsigned char to[256];
+};
+
+constexpr ByteTable MakeTable() {
+  ByteTable table{};
+  for (int byte = 0; byte < 256; ++byte) table.to[byte] = static_cast<unsigned char>(byte);
+  bool converted[256] = {};
+  for (const auto& [code, output] : kConversion) {
+    if (converted[code]) continue;
+    table.to[code] = output;
+    converted[code] = true;
+  }
+  return table;
+}
+
+constexpr ByteTable kTable = MakeTable();
+
+}  // namespace
+
 std::string DosToWin(const std::string& text) {
-  std::string copy = text;
-  for (const auto& [code, output] : kConversion)
-    ChangeStringAccent(copy, code, std::string(1, static_cast<char>(output)));
-  return copy;
+  std::string converted = text;
+  for (char& c : converted) c = static_cast<char>(kTable.to[static_cast<unsigned char>(c)]);
+  return converted;
 }
 
 }  // namespace pitboard

@@ -430,6 +430,22 @@ TEST(InstallerTest, APlanTellsWhatEachSlotGetsAndChangesNothing) {
   EXPECT_EQ(plan.slots[0].name, "Old circuit 3");
   EXPECT_EQ(plan.slots[1].country, "Belgique");
   EXPECT_TRUE(plan.slots[2].missing);
+
+  // The installed set that the installation lists, partly from what it
+  // wrote, is the one that reading the track files from disk gives.
+  EXPECT_TRUE(plan.installed.empty());
+  TrackInfo fromDisk = installed;
+  const std::vector<CircuitRow> rows = ReadActualSet(g.game.GameDir, fromDisk, g.language, files);
+  ASSERT_EQ(result.installed.size(), rows.size());
+  for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+    SCOPED_TRACE(slot + 1);
+    EXPECT_EQ(result.installed[slot].path, rows[slot].path);
+    EXPECT_EQ(result.installed[slot].missing, rows[slot].missing);
+    EXPECT_EQ(result.installed[slot].kind, rows[slot].kind);
+    EXPECT_EQ(result.installed[slot].info, rows[slot].info);
+    EXPECT_EQ(result.installed[slot].text, rows[slot].text);
+  }
+  EXPECT_EQ(rows[1].info.Country, "Belgique");
 }
 
 // A set that swaps two installed circuits, creates a track file that did

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
@@ -91,6 +92,25 @@ TEST(LocalFileSystem, GivesTheSystemsReasonForAFailure) {
     EXPECT_EQ(status.error(), c.reason);
   }
   EXPECT_EQ(ReadFileBytes(file), "exe");
+}
+
+// A pipe with no writer would block an opening for reading, and a device
+// never ends: both are refused at once, from the one opening, unread.
+TEST(LocalFileSystem, RefusesPipesAndDevicesWithoutWaiting) {
+  TempFolder folder;
+  const std::string pipe = folder.Join("pipe.dat");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    FileStart start;
+    EXPECT_EQ(files->ReadFileStart(path, 520, start).error(), "Not a regular file");
+    EXPECT_FALSE(start.found);
+    EXPECT_EQ(start.bytes, "");
+    std::string out;
+    EXPECT_EQ(files->ReadBytes(path, 0, 520, out).error(), "Not a regular file");
+    EXPECT_EQ(out, "");
+  }
 }
 
 }  // namespace

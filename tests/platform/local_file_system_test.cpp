@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "platform/file_system.h"
+#include "platform/operation_scope.h"
 #include "platform/paths.h"
 #include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
@@ -23,14 +25,18 @@ std::string Join(const std::string& a, const std::string& b, const std::string& 
 }
 
 // A game folder copied from the CD keeps the CD's capital letters, while the
-// program and the player name the files in small letters.
-class CdCopiedGame : public ::testing::Test {
+// program and the player name the files in small letters. Each test runs on
+// its own and as one operation, where folders are listed once and the file
+// system's own changes must still be found.
+class CdCopiedGame : public ::testing::TestWithParam<bool> {
  protected:
   CdCopiedGame() {
     folder_.Write(Join("GP2", "GP2.EXE"), "exe");
     folder_.Write(Join("GP2", "CIRCUITS", "F1CT01.DAT"), "track01");
+    if (GetParam()) operation_.emplace();
   }
 
+  std::optional<OperationScope> operation_;
   TempFolder folder_;
   std::unique_ptr<FileSystem> files_ = MakeLocalFileSystem();
   const std::string game_ = folder_.Join("gp2");
@@ -40,7 +46,7 @@ class CdCopiedGame : public ::testing::Test {
   const std::string diskTrack_ = Join(diskCircuits_, "F1CT01.DAT");
 };
 
-TEST_F(CdCopiedGame, FindsEntriesWhateverTheirLetterCase) {
+TEST_P(CdCopiedGame, FindsEntriesWhateverTheirLetterCase) {
   EXPECT_TRUE(files_->IsFile(track_));
   EXPECT_TRUE(files_->IsFile(Join(game_, "gp2.exe")));
   EXPECT_TRUE(files_->IsFolder(circuits_));
@@ -53,7 +59,7 @@ TEST_F(CdCopiedGame, FindsEntriesWhateverTheirLetterCase) {
   EXPECT_EQ(bytes, "01");
 }
 
-TEST_F(CdCopiedGame, ChangesTheEntryThatIsThere) {
+TEST_P(CdCopiedGame, ChangesTheEntryThatIsThere) {
   ASSERT_TRUE(files_->WriteBytes(track_, 0, "T").ok());
   EXPECT_EQ(ReadFileBytes(diskTrack_), "Track01");
   ASSERT_TRUE(files_->CopyFile(Join(game_, "gp2.exe"), track_).ok());
@@ -70,7 +76,7 @@ TEST_F(CdCopiedGame, ChangesTheEntryThatIsThere) {
   EXPECT_TRUE(EntryNamesIn(diskCircuits_).empty());
 }
 
-TEST_F(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
+TEST_P(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
   ASSERT_TRUE(files_->WriteFile(Join(circuits_, "f1ct02.dat"), "track02").ok());
   ASSERT_TRUE(files_->CopyFile(track_, Join(circuits_, "work.dat")).ok());
   ASSERT_TRUE(files_->RenameFile(Join(circuits_, "work.dat"), Join(circuits_, "f1ct03.dat")).ok());
@@ -88,7 +94,7 @@ TEST_F(CdCopiedGame, CreatesNewEntriesUnderTheNameAskedFor) {
 
 // A listing reached through a path in other letters names the entries as
 // they are spelled on disk, and tells folders, hidden entries and files apart.
-TEST_F(CdCopiedGame, ListsAFolderAsItIsOnDisk) {
+TEST_P(CdCopiedGame, ListsAFolderAsItIsOnDisk) {
   const std::string hidden = folder_.Write(Join("GP2", ".hidden.dat"), "");
   testing::HideFile(hidden);
   const auto entries = files_->ListFolder(game_);
@@ -102,6 +108,69 @@ TEST_F(CdCopiedGame, ListsAFolderAsItIsOnDisk) {
                     }));
   EXPECT_FALSE(files_->ListFolder(Join(game_, "missing")).has_value());
   EXPECT_FALSE(files_->ListFolder(track_).has_value());
+}
+
+// What the file system makes or removes in an operation is found in any
+// letter case, as outside one.
+TEST_P(CdCopiedGame, FindsItsOwnNewEntriesInAnyLetterCase) {
+  EXPECT_TRUE(files_->IsFile(track_));
+  ASSERT_TRUE(files_->WriteFile(Join(circuits_, "new.dat"), "new").ok());
+  EXPECT_TRUE(files_->IsFile(Join(circuits_, "NEW.DAT")));
+  ASSERT_TRUE(files_->WriteFile(Join(circuits_, "New.Dat"), "again").ok());
+  EXPECT_EQ(ReadFileBytes(Join(diskCircuits_, "new.dat")), "again");
+  EXPECT_EQ(EntryNamesIn(diskCircuits_), (std::set<std::string>{"F1CT01.DAT", "new.dat"}));
+  ASSERT_TRUE(files_->DeleteFile(Join(circuits_, "NEW.dat")).ok());
+  EXPECT_FALSE(files_->IsFile(Join(circuits_, "new.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneAndInOneOperation, CdCopiedGame, ::testing::Bool());
+
+// An operation takes the folders as it first listed them; the next one
+// lists them again, so what another program put there in between is found.
+TEST(LocalFileSystem, EachOperationListsTheFoldersAnew) {
+  TempFolder folder;
+  folder.Write(Join("GP2", "CIRCUITS", "F1CT01.DAT"), "track01");
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  const std::string circuits = folder.Join(Join("gp2", "circuits"));
+  {
+    const OperationScope operation;
+    EXPECT_TRUE(files->IsFile(JoinPath(circuits, "f1ct01.dat")));
+    EXPECT_FALSE(files->IsFile(JoinPath(circuits, "f1ct02.dat")));
+  }
+  folder.Write(Join("GP2", "CIRCUITS", "F1CT02.DAT"), "track02");
+  {
+    const OperationScope operation;
+    EXPECT_TRUE(files->IsFile(JoinPath(circuits, "f1ct02.dat")));
+  }
+}
+
+// One opening gives the length and the first bytes, whatever the letter
+// case of the name; what is no regular file is refused with the reason.
+TEST_P(CdCopiedGame, ReadFileStartGivesTheLengthAndTheFirstBytes) {
+  FileStart start;
+  ASSERT_TRUE(files_->ReadFileStart(track_, 5, start).ok());
+  EXPECT_TRUE(start.found);
+  EXPECT_EQ(start.length, 7u);
+  EXPECT_EQ(start.bytes, "track");
+  ASSERT_TRUE(files_->ReadFileStart(track_, 520, start).ok());
+  EXPECT_EQ(start.bytes, "track01");
+
+  const struct {
+    std::string path;
+    std::string reason;
+  } refusals[] = {
+      {Join(circuits_, "f1ct02.dat"), "No such file or directory"},
+      {circuits_, "Is a directory"},
+      {"", "No such file or directory"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.path);
+    start.bytes = "old";
+    const Status status = files_->ReadFileStart(refusal.path, 520, start);
+    EXPECT_EQ(status.error(), refusal.reason);
+    EXPECT_FALSE(start.found);
+    EXPECT_EQ(start.bytes, "");
+  }
 }
 
 TEST(LocalFileSystem, FindFirstMatchesPatternsWithoutRegardToCase) {

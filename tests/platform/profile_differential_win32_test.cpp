@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/operation_scope.h"
 #include "platform/profile_string.h"
 #include "profile_cases.h"
 #include "support/temp_folder.h"
@@ -17,6 +18,13 @@ using pitboard::testing::TempFolder;
 // Here GetProfileString is the system's own service, the reference that our
 // reader follows; the shared table must hold for it as it holds for ours.
 TEST(GetProfileString, FollowsTheRulesOfTheWindowsService) {
+  pitboard::testing::ExpectProfileCases(&GetProfileString);
+}
+
+// In an operation each request is asked of the service once; the answers
+// are the same.
+TEST(GetProfileString, FollowsTheSameRulesInAnOperation) {
+  const OperationScope operation;
   pitboard::testing::ExpectProfileCases(&GetProfileString);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/operation_scope.h"
 #include "platform/profile_string.h"
 #include "profile_cases.h"
 
@@ -8,6 +9,12 @@ namespace {
 
 // The dictionary reads through the system's service, which here is our reader.
 TEST(GetProfileString, FollowsTheRulesOfTheWindowsService) {
+  testing::ExpectProfileCases(&GetProfileString);
+}
+
+// In an operation the file is read once; the answers are the same.
+TEST(GetProfileString, FollowsTheSameRulesInAnOperation) {
+  const OperationScope operation;
   testing::ExpectProfileCases(&GetProfileString);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/operation_scope.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
 #include "support/test_data.h"
@@ -71,6 +72,32 @@ TEST(HandWrittenDictionaryTest, NamesAndFormsReadAsWritten) {
   Translations(english, Language{Edition::English, path});
   EXPECT_EQ(english.Name, "Autodromo Nazionale");
   EXPECT_EQ(english.Country, "Nippon");
+}
+
+// An operation reads the dictionary once and sees one state of it; the next
+// operation reads it anew, so an edit made in between counts.
+TEST_F(DictionaryTest, EachOperationReadsTheDictionaryAnew) {
+  const Language language = WriteDictionary(Edition::French, {"[French]", "Monza=Monza Park"});
+  auto translated = [&language] {
+    TrackInfo info;
+    info.Name = "Monza";
+    Translations(info, language);
+    return info.Name;
+  };
+  {
+    const OperationScope operation;
+    EXPECT_EQ(translated(), "Monza Park");
+    // Edited during the operation, to the same length.
+    WriteDictionary(Edition::French, {"[French]", "Monza=Monza Ring"});
+    EXPECT_EQ(translated(), "Monza Park");
+  }
+  {
+    const OperationScope operation;
+    EXPECT_EQ(translated(), "Monza Ring");
+  }
+  // Without an operation around it, each reading is one.
+  WriteDictionary(Edition::French, {"[French]", "Monza=Monza Loop"});
+  EXPECT_EQ(translated(), "Monza Loop");
 }
 
 TEST(DictionarySectionsTest, EachEditionHasItsNameAndFormSection) {
