@@ -30,12 +30,15 @@ std::string Arguments::Value(std::string_view option) const {
 
 Arguments ParseArguments(std::vector<std::string> args) {
   Arguments parsed;
-  parsed.positionals.reserve(args.size());
+  // The positionals move forward in args itself, over the options taken
+  // out, so that the list is held once.
+  std::size_t kept = 0;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      parsed.positionals.push_back(std::move(arg));
+      if (kept != i) args[kept] = std::move(arg);
+      ++kept;
       continue;
     }
     if (arg == "--") {
@@ -62,6 +65,8 @@ Arguments ParseArguments(std::vector<std::string> args) {
     }
     parsed.options.emplace(std::move(name), std::move(value));
   }
+  args.resize(kept);
+  parsed.positionals = std::move(args);
   return parsed;
 }
 

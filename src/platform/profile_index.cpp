@@ -80,12 +80,17 @@ class LineReader {
   }
 
  private:
-  // Where the line from pos ends (its CR or LF), or npos. A plain loop: the
-  // library's search for one of several bytes asks for each byte anew.
+  // Where the line from pos ends (its CR or LF), or npos: the first LF, and
+  // a CR before it. Two searches for one byte each; the library's search for
+  // one of several bytes asks for each byte of the text anew.
   std::size_t LineEnd(std::size_t pos) const {
-    for (; pos < piece_.size(); ++pos)
-      if (piece_[pos] == '\r' || piece_[pos] == '\n') return pos;
-    return std::string::npos;
+    const char* start = piece_.data() + pos;
+    const std::size_t left = piece_.size() - pos;
+    const void* lf = std::memchr(start, '\n', left);
+    const std::size_t beforeLf = lf != nullptr ? static_cast<const char*>(lf) - start : left;
+    const void* cr = std::memchr(start, '\r', beforeLf);
+    if (cr != nullptr) return pos + static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+    return lf != nullptr ? pos + beforeLf : std::string::npos;
   }
 
   bool Refill() {
@@ -153,11 +158,9 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
     const std::string_view name =
         UpToZero(equals == std::string_view::npos ? text : TrimRight(text.substr(0, equals)));
     // The first line of the key counts, even one without a value.
-    if (section->find(name) != section->end()) continue;
-    std::optional<std::string> value;
-    if (equals != std::string_view::npos)
-      value = std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
-    section->emplace(std::string(name), std::move(value));
+    const auto [entry, isNew] = section->try_emplace(std::string(name));
+    if (isNew && equals != std::string_view::npos)
+      entry->second = std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
   }
   return index;
 }
