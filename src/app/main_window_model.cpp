@@ -123,8 +123,9 @@ void MainWindowModel::ClearLabels() { labels_ = {}; }
 Changed MainWindowModel::ClickInstalled(int row) {
   if (row < 0 || row >= static_cast<int>(installed_.size())) return Changed::kNothing;
   currentFile_ = F1CT(game_.GameDir, row + 1);
-  if (services_.files.IsFile(currentFile_)) {
-    ShowCircuit(currentFile_);
+  // One attempt tells whether the file is there and reads it.
+  if (!TrackRead(currentFile_, info_, language_, services_.files).missing) {
+    labels_ = InformationLabels(info_);
   } else {
     info_.Name = kMissingFile;
     ClearLabels();
@@ -171,13 +172,17 @@ bool MainWindowModel::InstallNewSet(Changed& changes) {
     return false;
   }
 
-  info_ = reading;
   // The layout written was that of gp2.exe's size now; names follow it.
   game_.GameEdition = result.edition;
   language_.edition = result.edition;
   newSet_.clear();
   selectedNewSetRow_ = -1;
-  ListInstalledSet();
+  // The installation has listed the installed set from what it wrote,
+  // going on from its own reading, as ReadActualSet would.
+  browserFolder_ = TracksetDirIn(game_.GameDir);
+  installed_ = result.installed;
+  info_ = installed_.empty() ? reading : installed_.back().info;
+  ClearLabels();
   changes = kEverything;
   return true;
 }

@@ -65,8 +65,11 @@ InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolde
   std::array<const std::string*, kSlotCount> written{};
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)
     if (plan.trackFiles[slot].bytes) written[slot] = &*plan.trackFiles[slot].bytes;
+  // Named in the edition whose layout was written, that of gp2.exe now.
+  Language naming = language;
+  naming.edition = plan.result.edition;
   TrackInfo listing = current;
-  plan.result.installed = ReadActualSet(game.GameDir, listing, language, files, written);
+  plan.result.installed = ReadActualSet(game.GameDir, listing, naming, files, written);
   return std::move(plan.result);
 }
 

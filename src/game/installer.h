@@ -33,9 +33,10 @@ struct InstallResult {
   Edition edition = Edition::English;
   // After an installation that succeeded: the rows of the installed set as
   // ReadActualSet lists them, going on from the TrackInfo that the
-  // installation left; the track files it wrote are read from what it wrote
-  // (and read back), the others from disk. The last row's info is what the
-  // current TrackInfo holds after that listing. Empty otherwise.
+  // installation left, in the edition it wrote; the track files it wrote are
+  // read from what it wrote (and read back), the others from disk. The last
+  // row's info is what the current TrackInfo holds after that listing.
+  // Empty otherwise.
   std::vector<CircuitRow> installed;
 };
 
