@@ -78,7 +78,34 @@ std::string EscapeControlCharacters(std::string_view utf8) {
 }
 
 std::string ShownText(std::string_view cp1252) {
-  return EscapeControlCharacters(Cp1252ToUtf8(cp1252));
+  // EscapeControlCharacters(Cp1252ToUtf8(cp1252)) in one pass: every byte
+  // is one character of code page 1252, and what follows a backslash is
+  // read the same in both forms, as the letters and digits of an escape
+  // are ASCII. Every circuit shown goes through here.
+  std::string out;
+  out.reserve(cp1252.size());
+  auto plain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; };
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    // Printable ASCII stays as it is, a run of it at once.
+    if (plain(cp1252[i])) {
+      std::size_t end = i + 1;
+      while (end < cp1252.size() && plain(cp1252[end])) ++end;
+      out.append(cp1252.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
+    const char32_t c = platform::CodePage1252Character(static_cast<unsigned char>(cp1252[i]));
+    if (IsControl(c)) {
+      AppendEscape(out, 'x', c, 2);
+    } else if (IsWideEscaped(c)) {
+      AppendEscape(out, 'u', c, 4);
+    } else if (c == '\\' && ReadsAsEscape(cp1252.substr(i + 1))) {
+      AppendEscape(out, 'x', c, 2);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
 }
 
 GameText GameTextFromUtf8(std::string_view utf8) {

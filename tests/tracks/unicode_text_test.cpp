@@ -85,6 +85,19 @@ TEST(ShownTextTest, ShowsACircuitTextInUtf8WithoutItsControlCharacters) {
   EXPECT_EQ(ShownText("a\x81"), "a\\u0081");
 }
 
+// ShownText takes one pass for what its definition does in two: every
+// byte, alone and before the texts that make a backslash read as an escape.
+TEST(ShownTextTest, EscapesTheUtf8FormOfTheText) {
+  const std::string followers[] = {"", "x41", "x4", "u0041", "u004", "\\x41", "\xE9"};
+  for (int code = 0; code < 256; ++code) {
+    for (const std::string& after : followers) {
+      const std::string text = std::string(1, static_cast<char>(code)) + after;
+      SCOPED_TRACE(code);
+      EXPECT_EQ(ShownText(text), EscapeControlCharacters(Cp1252ToUtf8(text))) << after;
+    }
+  }
+}
+
 TEST(GameTextFromUtf8Test, GivesTheCodePage437LettersAndNamesWhatCannotBeConverted) {
   const struct {
     std::string in;
