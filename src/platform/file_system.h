@@ -66,8 +66,9 @@ class FileSystem {
   // Opens the file at path once: takes its length from the open file and
   // reads up to count bytes from its start, then closes it. A path that
   // names no regular file (nothing, a folder, a device, a pipe) is refused
-  // with the reason, from that one attempt; opening never blocks. Never
-  // creates or changes a file.
+  // with the reason, from that one attempt; opening never blocks. (A name
+  // spelt in other letters than on disk is opened after the attempt as
+  // written has found nothing.) Never creates or changes a file.
   virtual Status ReadFileStart(const std::string& path, std::uint64_t count,
                                FileStart& out) const = 0;
 
