@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
 #include "platform/profile_text.h"
@@ -16,8 +17,6 @@ namespace {
 // (binary data, a damaged file) is read in bounded memory. Every value that
 // the dictionary holds is far shorter; longer values are cut anyway.
 constexpr std::size_t kKeptLineLength = 64 * 1024;
-
-char FoldLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The blanks that the system's service drops around names and values: the
 // C library's white space, and ^Z, the end mark of old DOS text files.
@@ -112,7 +111,7 @@ std::size_t FoldedNameHash::operator()(std::string_view name) const {
   // FNV-1a over the folded bytes.
   std::size_t hash = static_cast<std::size_t>(14695981039346656037ull);
   for (const char c : name) {
-    hash ^= static_cast<unsigned char>(FoldLetter(c));
+    hash ^= static_cast<unsigned char>(LowerAscii(c));
     hash *= static_cast<std::size_t>(1099511628211ull);
   }
   return hash;
@@ -121,7 +120,7 @@ std::size_t FoldedNameHash::operator()(std::string_view name) const {
 bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (FoldLetter(a[i]) != FoldLetter(b[i])) return false;
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   return true;
 }
 
