@@ -1,5 +1,6 @@
 #include "game/installation_plan.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -36,17 +37,30 @@ std::array<std::string, kSlotCount> CompletedSet(const std::vector<std::string>&
 // Reads whole circuit files for the plan, each path once: a circuit chosen
 // for two slots, or a track file that is also a slot's source, is read from
 // memory the second time. The plan changes no file, so what was read holds.
+// Bytes are kept only for a path that may be asked for again, and handed
+// over at its last request.
 class CircuitFiles {
  public:
-  explicit CircuitFiles(const FileSystem& files) : files_(files) {}
+  // wanted: every path that the plan may ask for, as often as it may.
+  CircuitFiles(const FileSystem& files, const std::vector<std::string>& wanted) : files_(files) {
+    for (const std::string& path : wanted) {
+      auto known = std::find_if(known_.begin(), known_.end(),
+                                [&path](const Known& entry) { return entry.path == path; });
+      if (known == known_.end())
+        known = known_.insert(known_.end(), Known{path, 0, false, std::nullopt});
+      ++known->requestsLeft;
+    }
+  }
 
   // The whole file at path through one opening of it, or nothing when no
   // file is there; a file that is there but cannot be read, or that is far
   // too large for a circuit, fails with the reason.
   Status Read(const std::string& path, std::optional<std::string>& out) {
-    for (const auto& [known, bytes] : read_) {
-      if (known != path) continue;
-      out = bytes;
+    auto known = std::find_if(known_.begin(), known_.end(),
+                              [&path](const Known& entry) { return entry.path == path; });
+    const bool again = known != known_.end() && known->requestsLeft-- > 1;
+    if (known != known_.end() && known->read) {
+      out = again ? known->bytes : std::move(known->bytes);
       return Status::Ok();
     }
     FileStart start;
@@ -55,13 +69,23 @@ class CircuitFiles {
     if (start.bytes.size() > kMaxCircuitFileBytes) return Status::Failure("file too large");
     out.reset();
     if (start.found) out = std::move(start.bytes);
-    read_.emplace_back(path, out);
+    if (again) {
+      known->read = true;
+      known->bytes = out;
+    }
     return Status::Ok();
   }
 
  private:
+  struct Known {
+    std::string path;
+    int requestsLeft = 0;
+    bool read = false;
+    std::optional<std::string> bytes;
+  };
+
   const FileSystem& files_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> read_;
+  std::vector<Known> known_;
 };
 
 }  // namespace
@@ -95,10 +119,15 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)
     plan.trackFiles[slot].path = F1CT(game.GameDir, static_cast<int>(slot) + 1);
 
+  // What is read: the sources, then the track files that the second pass
+  // may replace.
+  std::vector<std::string> wanted(paths.begin(), paths.end());
+  for (const auto& track : plan.trackFiles) wanted.push_back(track.path);
+  CircuitFiles circuits(files, wanted);
+
   // First pass: every source present now is taken as it is now, so a slot
   // whose source is a track file written earlier in the second pass still
   // gets what that file held when the installation began.
-  CircuitFiles circuits(files);
   std::array<std::optional<std::string>, kSlotCount> workingCopies;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     const Status read = circuits.Read(paths[slot], workingCopies[slot]);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -11,8 +12,10 @@
 namespace pitboard::platform {
 namespace {
 
-// Reads of one call; a circuit's header takes one.
+// Reads after the first, of a file that grows while it is read.
 constexpr std::uint64_t kChunk = 1 << 16;
+// The most that one call reads.
+constexpr std::uint64_t kLargestRead = 1 << 30;
 
 Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
 
@@ -85,13 +88,14 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
 
   constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
   if (offset > kLargestOffset) return read;  // past the end: nothing to read
-  if (offset < read.length) {
-    const std::uint64_t left = read.length - offset;
-    out.reserve(out.size() + static_cast<std::size_t>(left < count ? left : count));
-  }
+  // The first read asks for what the file holds from offset and one byte
+  // more, which shows its end without another call; a file that grew since
+  // its length was taken is read on in chunks.
+  const std::uint64_t held = offset < read.length ? read.length - offset : 0;
+  std::uint64_t ask = std::min({count, held + 1, kLargestRead});
+  out.reserve(out.size() + static_cast<std::size_t>(ask));
   auto position = static_cast<off_t>(offset);
   while (count > 0) {
-    const std::uint64_t ask = count < kChunk ? count : kChunk;
     const std::size_t before = out.size();
     out.resize(before + static_cast<std::size_t>(ask));
     const ssize_t got =
@@ -108,6 +112,7 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
     if (static_cast<std::uint64_t>(got) < ask) break;
     count -= static_cast<std::uint64_t>(got);
     position += got;
+    ask = count < kChunk ? count : kChunk;
   }
   return read;
 }

@@ -8,6 +8,7 @@
 #include <share.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -17,7 +18,10 @@
 namespace pitboard::platform {
 namespace {
 
+// Reads after the first, of a file that grows while it is read.
 constexpr std::uint64_t kChunk = 1 << 16;
+// The most that one call of the C library reads.
+constexpr std::uint64_t kLargestRead = 1 << 30;
 
 Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
 
@@ -107,10 +111,13 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
     read.status = FromErrno(errno);
     return read;
   }
-  const std::uint64_t left = read.length - offset;
-  out.reserve(out.size() + static_cast<std::size_t>(left < count ? left : count));
+  // The first read asks for what the file holds from offset and one byte
+  // more, which shows its end without another call; a file that grew since
+  // its length was taken is read on in chunks.
+  const std::uint64_t held = read.length - offset;
+  std::uint64_t ask = std::min({count, held + 1, kLargestRead});
+  out.reserve(out.size() + static_cast<std::size_t>(ask));
   while (count > 0) {
-    const std::uint64_t ask = count < kChunk ? count : kChunk;
     const std::size_t before = out.size();
     out.resize(before + static_cast<std::size_t>(ask));
     const int got = _read(file.get(), out.data() + before, static_cast<unsigned>(ask));
@@ -122,6 +129,7 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
     out.resize(before + static_cast<std::size_t>(got));
     if (static_cast<std::uint64_t>(got) < ask) break;
     count -= static_cast<std::uint64_t>(got);
+    ask = count < kChunk ? count : kChunk;
   }
   return read;
 }

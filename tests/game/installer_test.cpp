@@ -401,6 +401,23 @@ TEST(InstallerTest, ARefusedInstallationNamesItsReasonAndChangesNothing) {
   }
 }
 
+// Every file is read once: a circuit chosen twice, and a track file that is
+// both a slot's source and a file the installation replaces.
+TEST(InstallerTest, APlanReadsEachFileOnce) {
+  GameUnderTest g;
+  const std::string monaco = g.AddSource("monaco.dat", Circuit("Monaco", "Monaco", "78"));
+  const std::vector<std::string> set = {g.Track(2), g.Track(1), monaco, g.Track(2), monaco};
+  FaultyFileSystem files;
+  TrackInfo current;
+  const InstallResult plan = PlanInstallation(set, g.game, g.language, current, files);
+  ASSERT_TRUE(plan.status.ok()) << plan.status.error();
+  EXPECT_EQ(plan.slots[3].name, "Old circuit 2");
+  EXPECT_EQ(plan.slots[4].name, "Monaco");
+  EXPECT_EQ(files.ReadsOf(monaco), 1);
+  for (int slot = 1; slot <= kSlotCount; ++slot) EXPECT_EQ(files.ReadsOf(g.Track(slot)), 1) << slot;
+  EXPECT_EQ(files.ReadsOf(g.game.GameExePath), 2);  // the lap table and the name region
+}
+
 TEST(InstallerTest, APlanTellsWhatEachSlotGetsAndChangesNothing) {
   GameUnderTest g(Edition::French);
   const std::vector<std::string> set = {

@@ -38,6 +38,7 @@ std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& pat
 
 Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset,
                                    std::uint64_t count, std::string& out) const {
+  ++reads_[path];
   if (unreadable_.count(path) != 0) {
     out.clear();
     return Status::Failure(kInjected);
@@ -47,6 +48,7 @@ Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
 
 Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
                                        FileStart& out) const {
+  ++reads_[path];
   if (unreadable_.count(path) != 0) {
     out = FileStart();
     out.found = real_->IsFile(path);

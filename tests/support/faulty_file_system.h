@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,8 +12,9 @@ namespace pitboard::testing {
 // The machine's file system with faults on demand: the n-th operation that
 // changes a file fails (before touching anything) or writes damaged bytes;
 // every change from the n-th on fails, as on a medium that went away; whole
-// file writes stop halfway, as on a full disk; reads (and listings) of chosen paths fail.
-// Counts every changing operation, so a test can first count an
+// file writes stop halfway, as on a full disk; reads (and listings) of
+// chosen paths fail. Counts the reads of each file, and every changing
+// operation, so a test can first count an
 // operation's steps and then fail each one in turn.
 class FaultyFileSystem final : public FileSystem {
  public:
@@ -29,6 +31,11 @@ class FaultyFileSystem final : public FileSystem {
   void HalfWriteFiles() { halfWrites_ = true; }
   void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
   int changes() const { return changes_; }
+  // How often the bytes of the file at path (as given) were read.
+  int ReadsOf(const std::string& path) const {
+    const auto found = reads_.find(path);
+    return found != reads_.end() ? found->second : 0;
+  }
 
   bool IsFile(const std::string& path) const override;
   bool IsFolder(const std::string& path) const override;
@@ -61,6 +68,7 @@ class FaultyFileSystem final : public FileSystem {
   bool halfWrites_ = false;
   int changes_ = 0;
   std::set<std::string> unreadable_;
+  mutable std::map<std::string, int> reads_;
 };
 
 }  // namespace pitboard::testing
