@@ -318,7 +318,7 @@ bool EntryExists(const std::string& path) {
 // The names in folder, and for each name in folded letters the smallest
 // spelling that has it, so the choice does not depend on the order of the
 // folder. A folder that cannot be listed holds nothing.
-platform::FolderEntries ListFolder(const std::string& folder) {
+platform::FolderEntries ListFolderNames(const std::string& folder) {
   platform::FolderEntries entries;
   std::error_code error;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
@@ -363,10 +363,10 @@ Spelling ResolveMissing(const std::string& path) {
         std::optional<std::string> variant;
         if (memory != nullptr) {
           if (known == nullptr)
-            known = &memory->folders.emplace(resolved, ListFolder(resolved)).first->second;
+            known = &memory->folders.emplace(resolved, ListFolderNames(resolved)).first->second;
           variant = CaseVariantIn(*known, component);
         } else {
-          variant = CaseVariantIn(ListFolder(resolved), component);
+          variant = CaseVariantIn(ListFolderNames(resolved), component);
         }
         if (!variant) return {resolved + path.substr(pos), false};  // the rest is new
         resolved += *variant;

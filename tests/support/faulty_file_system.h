@@ -14,8 +14,8 @@ namespace pitboard::testing {
 // every change from the n-th on fails, as on a medium that went away; whole
 // file writes stop halfway, as on a full disk; reads (and listings) of
 // chosen paths fail. Counts the reads of each file, and every changing
-// operation, so a test can first count an
-// operation's steps and then fail each one in turn.
+// operation, so a test can first count an operation's steps and then fail
+// each one in turn.
 class FaultyFileSystem final : public FileSystem {
  public:
   FaultyFileSystem();
