@@ -49,6 +49,10 @@ struct Spelling {
 // ResolveLetterCase); the path itself on Windows.
 Spelling ResolveMissing(const std::string& path);
 
+// The operation has found the folder of path under another spelling, so
+// path is not there as written; never on Windows.
+bool FolderSpeltOtherwise(const std::string& path);
+
 Spelling SpellingOf(const std::string& path) {
 #ifdef _WIN32
   std::error_code error;
@@ -74,8 +78,11 @@ fs::path NativeForChange(const std::string& path, bool& makesEntry) {
 // search for its spelling.
 fs::file_status StatusOf(const std::string& path) {
   std::error_code error;
-  const fs::file_status status = fs::status(platform::NativePath(path), error);
-  if (status.type() != fs::file_type::not_found) return status;
+  fs::file_status status(fs::file_type::not_found);
+  if (!FolderSpeltOtherwise(path)) {
+    status = fs::status(platform::NativePath(path), error);
+    if (status.type() != fs::file_type::not_found) return status;
+  }
   const std::string resolved = ResolveMissing(path).path;
   if (resolved == path) return status;
   return fs::status(platform::NativePath(resolved), error);
@@ -91,6 +98,8 @@ platform::RegularFileRead ReadFrom(const std::string& path, std::uint64_t offset
     nothing.status = Reason(std::errc::no_such_file_or_directory);
     return nothing;
   }
+  if (FolderSpeltOtherwise(path))
+    return platform::ReadRegularFile(ResolveMissing(path).path, offset, count, out);
   const platform::RegularFileRead read = platform::ReadRegularFile(path, offset, count, out);
   if (!read.absent) return read;
   const std::string resolved = ResolveMissing(path).path;
@@ -172,8 +181,9 @@ class LocalFileSystem final : public FileSystem {
   }
 
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
-    std::error_code error;
-    auto size = fs::file_size(platform::NativePath(path), error);
+    std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+    std::uintmax_t size = 0;
+    if (!FolderSpeltOtherwise(path)) size = fs::file_size(platform::NativePath(path), error);
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
       const std::string resolved = ResolveMissing(path).path;
       if (resolved != path) size = fs::file_size(platform::NativePath(resolved), error);
@@ -301,6 +311,7 @@ std::string ResolveLetterCase(const std::string& path) { return path; }
 
 namespace {
 Spelling ResolveMissing(const std::string& path) { return {path, false}; }
+bool FolderSpeltOtherwise(const std::string&) { return false; }
 }  // namespace
 #else
 namespace {
@@ -338,39 +349,77 @@ std::optional<std::string> CaseVariantIn(const platform::FolderEntries& entries,
   return found->second;
 }
 
+// Appends to resolved (a folder as on disk, with its separator, or "" for
+// the current folder) the spelling on disk of component: the name itself
+// when it is there, else the one that differs only in letter case. False
+// when there is none, and nothing is appended. In an operation a folder is
+// listed once, and a folder it has listed tells whether a name is there
+// without asking the system again.
+bool AppendSpelling(std::string& resolved, const std::string& component,
+                    platform::OperationMemory* memory) {
+  const platform::FolderEntries* known = nullptr;
+  if (memory != nullptr) {
+    const auto found = memory->folders.find(resolved);
+    if (found != memory->folders.end()) known = &found->second;
+  }
+  const bool exists =
+      known != nullptr ? known->names.count(component) != 0 : EntryExists(resolved + component);
+  if (exists) {
+    resolved += component;
+    return true;
+  }
+  std::optional<std::string> variant;
+  if (memory != nullptr) {
+    if (known == nullptr)
+      known = &memory->folders.emplace(resolved, ListFolderNames(resolved)).first->second;
+    variant = CaseVariantIn(*known, component);
+  } else {
+    variant = CaseVariantIn(ListFolderNames(resolved), component);
+  }
+  if (!variant) return false;
+  resolved += *variant;
+  return true;
+}
+
+// The folder part of path as written, with its separator; "" when it has
+// none.
+std::string FolderPart(const std::string& path) {
+  const std::size_t cut = path.rfind('/');
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+bool FolderSpeltOtherwise(const std::string& path) {
+  const platform::OperationMemory* memory = platform::CurrentOperation();
+  return memory != nullptr && !memory->folderSpellings.empty() &&
+         memory->folderSpellings.count(FolderPart(path)) != 0;
+}
+
 // Walks the components, keeping every separator exactly as written. In an
-// operation a folder is listed once, and a folder it has listed tells
-// whether a name is there without asking the system again.
+// operation the spelling of a folder that is not there as written is kept,
+// so the next path in it starts from there.
 Spelling ResolveMissing(const std::string& path) {
   platform::OperationMemory* memory = platform::CurrentOperation();
   std::string resolved;
   std::size_t pos = 0;
+  if (memory != nullptr) {
+    const std::string folder = FolderPart(path);
+    const auto spelt = memory->folderSpellings.find(folder);
+    if (spelt != memory->folderSpellings.end()) {
+      resolved = spelt->second;
+      pos = folder.size();
+    }
+  }
   while (pos <= path.size()) {
     const std::size_t next = path.find('/', pos);
     const std::size_t end = next == std::string::npos ? path.size() : next;
     const std::string component = path.substr(pos, end - pos);
+    // At the last component, resolved is the path's folder as on disk.
+    if (next == std::string::npos && memory != nullptr && resolved.size() == pos &&
+        resolved.compare(0, pos, path, 0, pos) != 0)
+      memory->folderSpellings.emplace(path.substr(0, pos), resolved);
     if (!component.empty() && component != "." && component != "..") {
-      const platform::FolderEntries* known = nullptr;
-      if (memory != nullptr) {
-        const auto found = memory->folders.find(resolved);
-        if (found != memory->folders.end()) known = &found->second;
-      }
-      const bool exists =
-          known != nullptr ? known->names.count(component) != 0 : EntryExists(resolved + component);
-      if (exists) {
-        resolved += component;
-      } else {
-        std::optional<std::string> variant;
-        if (memory != nullptr) {
-          if (known == nullptr)
-            known = &memory->folders.emplace(resolved, ListFolderNames(resolved)).first->second;
-          variant = CaseVariantIn(*known, component);
-        } else {
-          variant = CaseVariantIn(ListFolderNames(resolved), component);
-        }
-        if (!variant) return {resolved + path.substr(pos), false};  // the rest is new
-        resolved += *variant;
-      }
+      if (!AppendSpelling(resolved, component, memory))
+        return {resolved + path.substr(pos), false};  // the rest is new
     } else {
       resolved += component;
     }

@@ -20,6 +20,9 @@ struct OperationMemory {
   // By the folder's path as the letter-case lookup spells it, with its
   // separator at the end ("" for the current folder).
   std::unordered_map<std::string, FolderEntries> folders;
+  // Folders that are not there as written, each with its separator at the
+  // end: the spelling on disk of each.
+  std::unordered_map<std::string, std::string> folderSpellings;
   // Each profile file read by our own reader, by its path as given.
   std::unordered_map<std::string, ProfileIndex> profiles;
   // The profile file of the last lookup, which the next one most likely
@@ -33,7 +36,8 @@ struct OperationMemory {
 // The memory of the operation running on this thread; nullptr outside any.
 OperationMemory* CurrentOperation();
 
-// An entry was made or removed: folder listings no longer hold.
+// An entry was made or removed: folder listings and spellings no longer
+// hold.
 void ForgetFolderListings();
 
 }  // namespace pitboard::platform

@@ -27,7 +27,9 @@ namespace platform {
 OperationMemory* CurrentOperation() { return t_memory; }
 
 void ForgetFolderListings() {
-  if (t_memory != nullptr) t_memory->folders.clear();
+  if (t_memory == nullptr) return;
+  t_memory->folders.clear();
+  t_memory->folderSpellings.clear();
 }
 
 }  // namespace platform
