@@ -3,13 +3,12 @@
 #include <string_view>
 
 #include "platform/code_page_1252.h"
+#include "platform/utf8.h"
 
 namespace pitboard::platform {
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
-
-bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
 }  // namespace
 
@@ -52,55 +51,20 @@ bool ProfileText::Read(std::string& out) {
 }
 
 void ProfileText::DecodeUtf8(std::string& out, bool atEnd) {
-  const auto byteAt = [this](std::size_t i) { return static_cast<unsigned char>(bytes_[i]); };
   std::size_t i = 0;
   while (i < bytes_.size()) {
-    const unsigned char lead = byteAt(i);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    // The length of the sequence and the range of its second byte, which
-    // rules out overlong forms, surrogates and values past U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    }
-    if (length == 0) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    // Counts the bytes that continue the sequence correctly.
-    std::size_t valid = 1;
-    while (valid < length && i + valid < bytes_.size()) {
-      const unsigned char next = byteAt(i + valid);
-      const bool fits = valid == 1 ? next >= low && next <= high : IsContinuation(next);
-      if (!fits) break;
-      ++valid;
-    }
-    if (valid < length && i + valid == bytes_.size() && !atEnd) break;  // finished next time
-    if (valid < length) {
+    const Utf8Sequence sequence = ScanUtf8(std::string_view(bytes_).substr(i));
+    if (sequence.cut && !atEnd) break;  // finished with the next piece
+    if (!sequence.character) {
       out += '?';  // the broken start of a sequence stands for one character
-      i += valid;
-      continue;
+    } else if (sequence.length == 4) {
+      // A character beyond U+FFFF takes two UTF-16 units on Windows, and
+      // each becomes a "?" of its own.
+      out += "??";
+    } else {
+      out += Windows1252Byte(*sequence.character);
     }
-    char32_t character = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) character = (character << 6) | (byteAt(i + k) & 0x3F);
-    // A character beyond U+FFFF takes two UTF-16 units on Windows, and each
-    // becomes a "?" of its own.
-    out += length == 4 ? std::string("??") : std::string(1, Windows1252Byte(character));
-    i += length;
+    i += sequence.length;
   }
   bytes_.erase(0, i);
 }

@@ -2,11 +2,10 @@
 
 namespace pitboard::platform {
 
-std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+Utf8Sequence ScanUtf8(std::string_view text) {
   const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byteAt(0);
-  if (lead < 0x80) return Utf8Character{lead, 1};
+  if (lead < 0x80) return {lead, 1, false};
   // The length of the sequence and the range of its second byte, which
   // rules out overlong forms, surrogates and values past U+10FFFF.
   std::size_t length = 0;
@@ -22,17 +21,27 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return std::nullopt;
+    return {std::nullopt, 1, false};
   }
-  if (text.size() < length) return std::nullopt;
+  // Counts the bytes that continue the sequence correctly.
+  std::size_t valid = 1;
+  while (valid < length && valid < text.size()) {
+    const unsigned char next = byteAt(valid);
+    const bool fits = valid == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+    if (!fits) break;
+    ++valid;
+  }
+  if (valid < length) return {std::nullopt, valid, valid == text.size()};
   char32_t character = lead & (0xFF >> (length + 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    const unsigned char next = byteAt(k);
-    const bool fits = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-    if (!fits) return std::nullopt;
-    character = (character << 6) | (next & 0x3F);
-  }
-  return Utf8Character{character, length};
+  for (std::size_t k = 1; k < length; ++k) character = (character << 6) | (byteAt(k) & 0x3F);
+  return {character, length, false};
+}
+
+std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const Utf8Sequence sequence = ScanUtf8(text);
+  if (!sequence.character) return std::nullopt;
+  return Utf8Character{*sequence.character, sequence.length};
 }
 
 void AppendUtf8(std::string& out, char32_t character) {

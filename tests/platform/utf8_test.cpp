@@ -43,5 +43,31 @@ TEST(Utf8Test, RefusesWhatIsNoWellFormedCharacter) {
   }
 }
 
+TEST(Utf8Test, ABrokenSequenceStandsForItsWellFormedStartAndSaysWhenTheEndCutIt) {
+  struct Case {
+    std::string text;
+    std::size_t length;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"\x80x", 1, false},         // a continuation byte alone
+      {"\xE2\x82", 2, true},       // the end of the text cut it
+      {"\xE2\x82(", 2, false},     // a byte that does not continue it
+      {"\xF0\x9F\x98", 3, true},   // cut after three of four
+      {"\xE0\x80\xAF", 1, false},  // overlong: the second byte is out of range
+      {"\xF8\x88\x80\x80", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Utf8Sequence sequence = ScanUtf8(c.text);
+    EXPECT_FALSE(sequence.character);
+    EXPECT_EQ(sequence.length, c.length);
+    EXPECT_EQ(sequence.cut, c.cut);
+  }
+  const Utf8Sequence euro = ScanUtf8("\xE2\x82\xAC!");
+  EXPECT_EQ(euro.character, U'\u20AC');
+  EXPECT_EQ(euro.length, 3u);
+}
+
 }  // namespace
 }  // namespace pitboard::platform
