@@ -9,11 +9,4 @@ std::vector<std::string> PathsOf(const std::vector<CircuitRow>& rows) {
   return paths;
 }
 
-std::vector<std::string> TextsOf(const std::vector<CircuitRow>& rows) {
-  std::vector<std::string> texts;
-  texts.reserve(rows.size());
-  for (const CircuitRow& row : rows) texts.push_back(row.text);
-  return texts;
-}
-
 }  // namespace pitboard

@@ -21,8 +21,7 @@ struct CircuitRow {
   std::string text;
 };
 
-// The paths and the texts of rows, in their order.
+// The paths of rows, in their order.
 std::vector<std::string> PathsOf(const std::vector<CircuitRow>& rows);
-std::vector<std::string> TextsOf(const std::vector<CircuitRow>& rows);
 
 }  // namespace pitboard

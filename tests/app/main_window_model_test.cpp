@@ -16,6 +16,7 @@
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
 #include "support/main_window_fixture.h"
+#include "support/row_texts.h"
 #include "support/season_rows.h"
 
 namespace pitboard {
@@ -28,6 +29,7 @@ using ::testing::HasSubstr;
 using testing::ReadFileBytes;
 using testing::SeasonRows;
 using testing::TakeSnapshot;
+using testing::TextsOf;
 
 const char* const kNotFound = "GP2 was not found, please select the directory of the game.";
 const char* const kCopyCircuits =

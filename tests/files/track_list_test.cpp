@@ -10,6 +10,7 @@
 #include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
+#include "support/row_texts.h"
 #include "support/temp_folder.h"
 #include "support/test_data.h"
 
@@ -19,6 +20,7 @@ namespace {
 using testing::EntryNamesIn;
 using testing::ReadFileBytes;
 using testing::TempFolder;
+using testing::TextsOf;
 
 class TrackListTest : public ::testing::Test {
  protected:

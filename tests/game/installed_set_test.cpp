@@ -7,6 +7,7 @@
 #include "game/game_folder.h"
 #include "platform/paths.h"
 #include "support/circuit_files.h"
+#include "support/row_texts.h"
 #include "support/season_rows.h"
 #include "support/temp_folder.h"
 #include "tracks/game_circuits.h"
@@ -15,6 +16,7 @@ namespace pitboard {
 namespace {
 
 using testing::TempFolder;
+using testing::TextsOf;
 
 constexpr std::uint64_t kMonza = kSeason[11].length;
 
