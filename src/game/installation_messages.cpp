@@ -28,6 +28,11 @@ std::string ExeSizeUnknownMessage(const std::string& exePath, std::uint64_t size
          "Italian or Spanish), so it cannot be patched.";
 }
 
+std::string TargetNotAFileMessage(const std::string& path, const std::string& kindText) {
+  return kNotInstalled + path + " is " + kindText +
+         ", not a regular file; the installation writes only into regular files.";
+}
+
 std::string CircuitUnreadableMessage(const std::string& path, const std::string& reason) {
   return kNotInstalled + "the circuit file " + path + " cannot be read (" + reason + ").";
 }

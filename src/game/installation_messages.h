@@ -13,6 +13,9 @@ std::string TooManyCircuitsMessage(std::size_t count);
 std::string ExeMissingMessage(const std::string& exePath);
 std::string ExeUnreadableMessage(const std::string& exePath, const std::string& reason);
 std::string ExeSizeUnknownMessage(const std::string& exePath, std::uint64_t size);
+// gp2.exe or a track file that the installation would write is a link, a
+// folder, a pipe or a device; kindText says which (EntryKindText).
+std::string TargetNotAFileMessage(const std::string& path, const std::string& kindText);
 std::string CircuitUnreadableMessage(const std::string& path, const std::string& reason);
 std::string TrackFileUnreadableMessage(const std::string& path, const std::string& reason);
 std::string LapsOutOfRangeMessage(const std::string& path, const std::string& laps);

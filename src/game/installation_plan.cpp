@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/installation_messages.h"
-#include "platform/ascii.h"
 #include "platform/operation_scope.h"
 #include "tracks/track_reader.h"
 
@@ -16,12 +15,17 @@ constexpr std::uint8_t kDefaultLaps = 80;
 constexpr std::uint32_t kMaxLaps = 255;
 const char* const kUnknown = "Unknown";
 
-// Whether two paths name the same file the way the file services find it:
-// letters compared without regard to case, as Windows does and as the local
-// file services do on other systems for a file that does not exist as
-// written.
-bool SamePath(const std::string& a, const std::string& b) {
-  return platform::EqualIgnoringAsciiCase(a, b);
+// gp2.exe and the track files are written only where they are regular
+// files or nothing: a link there would be written through, a pipe or a
+// device would hold or swallow the write. A refusal names the file and
+// what it is; an ok status for a regular file or none.
+Status CheckTarget(const FileSystem& files, const std::string& path, std::string& refusal) {
+  EntryKind kind = EntryKind::Absent;
+  const Status examined = files.ExamineEntry(path, kind);
+  if (!examined.ok()) return examined;
+  if (kind != EntryKind::Absent && kind != EntryKind::RegularFile)
+    refusal = TargetNotAFileMessage(path, EntryKindText(kind));
+  return Status::Ok();
 }
 
 // The slot paths: the player's choice first, then the installed circuit of
@@ -103,6 +107,11 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
 
   if (newSet.size() > kSlotCount) return refuse(TooManyCircuitsMessage(newSet.size()));
 
+  std::string notAFile;
+  if (const Status examined = CheckTarget(files, plan.exePath, notAFile); !examined.ok())
+    return refuse(ExeUnreadableMessage(plan.exePath, examined.error()));
+  if (!notAFile.empty()) return refuse(std::move(notAFile));
+
   // gp2.exe is never created, and only an executable of a known size has
   // known places; its size now decides the edition.
   const OpenedGameFolder opened = OpenGameFolder(game.GameDir, game.GameEdition, files);
@@ -143,7 +152,7 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
     installed.source = paths[slot];
     std::optional<std::string> circuit = std::move(workingCopies[slot]);
     for (std::size_t lower = 0; !circuit && lower < slot; ++lower)
-      if (plan.trackFiles[lower].bytes && SamePath(paths[slot], plan.trackFiles[lower].path))
+      if (plan.trackFiles[lower].bytes && files.SameFile(paths[slot], plan.trackFiles[lower].path))
         circuit = plan.trackFiles[lower].bytes;
 
     if (!circuit) {
@@ -191,6 +200,9 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
     return refuse(ExeUnreadableMessage(plan.exePath, "it ends too early"));
   for (auto& track : plan.trackFiles) {
     if (!track.bytes) continue;
+    if (const Status examined = CheckTarget(files, track.path, notAFile); !examined.ok())
+      return refuse(TrackFileUnreadableMessage(track.path, examined.error()));
+    if (!notAFile.empty()) return refuse(std::move(notAFile));
     read = circuits.Read(track.path, track.before);
     if (!read.ok()) return refuse(TrackFileUnreadableMessage(track.path, read.error()));
   }

@@ -25,6 +25,16 @@ struct FileStart {
   std::string bytes;
 };
 
+// What an entry is, as seen without following a link at it.
+enum class EntryKind { Absent, RegularFile, Folder, SymbolicLink, Pipe, Device, Socket, Other };
+
+// The kind in words for a message: "a symbolic link", "a folder".
+const char* EntryKindText(EntryKind kind);
+
+// The system's reason for refusing to read or write an entry of kind as a
+// file: "Is a directory", "Is a symbolic link", "Not a regular file".
+std::string NotARegularFileReason(EntryKind kind);
+
 // The file primitives that the core uses. Everything that reads or changes
 // files goes through this interface, so that tests can make any single
 // operation fail. Paths are used as given; on systems whose file names tell
@@ -72,12 +82,26 @@ class FileSystem {
   virtual Status ReadFileStart(const std::string& path, std::uint64_t count,
                                FileStart& out) const = 0;
 
-  // Writes data at offset into an existing file, which is never created
-  // nor shortened.
+  // What the entry at path itself is: a link there is not followed, and
+  // a pipe or a device is examined without waiting on it. A failure when
+  // the entry cannot be examined. This implementation knows only files and
+  // folders, for file systems without links or special files.
+  virtual Status ExamineEntry(const std::string& path, EntryKind& kind) const;
+
+  // Whether a and b name one file, whatever their spelling: the same file
+  // where both exist, else the same name (letters compared without regard
+  // to case, as the file services find a name) in the same folder. This
+  // implementation compares the paths as written, "//" and "/./" aside.
+  virtual bool SameFile(const std::string& a, const std::string& b) const;
+
+  // Writes data at offset into an existing regular file, which is never
+  // created nor shortened. A link at path is never followed, and a path
+  // that holds anything but a regular file is refused without waiting.
   virtual Status WriteBytes(const std::string& path, std::uint64_t offset,
                             const std::string& data) = 0;
 
-  // Creates or replaces the file at path with data.
+  // Creates or replaces the regular file at path with data; a link, a
+  // folder, a pipe or a device at path is refused as WriteBytes does.
   virtual Status WriteFile(const std::string& path, const std::string& data) = 0;
 
   // Creates the file when missing and sets its length, extending it with

@@ -209,35 +209,55 @@ class LocalFileSystem final : public FileSystem {
     return read.status;
   }
 
+  Status ExamineEntry(const std::string& path, EntryKind& kind) const override {
+    kind = EntryKind::Absent;
+    if (path.empty()) return Status::Ok();
+    // The entry that a change of path would meet.
+    return platform::ExamineEntry(SpellingOf(path).path, kind);
+  }
+
+  bool SameFile(const std::string& a, const std::string& b) const override {
+    if (a.empty() || b.empty()) return false;
+    const fs::path nativeA = Native(a);
+    const fs::path nativeB = Native(b);
+    std::error_code error;
+    if (fs::exists(nativeA, error) && fs::exists(nativeB, error)) {
+      const bool same = fs::equivalent(nativeA, nativeB, error);
+      return same && !error;
+    }
+    // Where a file is not there yet: the same name in the same folder,
+    // the folders taken with their links and "." resolved.
+    if (!platform::EqualIgnoringAsciiCase(platform::PathText(nativeA.filename()),
+                                          platform::PathText(nativeB.filename())))
+      return false;
+    const fs::path folderA =
+        fs::weakly_canonical(fs::absolute(nativeA, error).parent_path(), error);
+    if (error) return false;
+    const fs::path folderB =
+        fs::weakly_canonical(fs::absolute(nativeB, error).parent_path(), error);
+    if (error) return false;
+#ifdef _WIN32
+    // Folder names are found whatever their letter case here.
+    return platform::EqualIgnoringAsciiCase(platform::PathText(folderA),
+                                            platform::PathText(folderB));
+#else
+    return folderA == folderB;
+#endif
+  }
+
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override {
-    if (!IsFile(path)) return NotAFile(*this, path);
+    if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     if (offset > kLargestOffset - data.size()) return Reason(std::errc::file_too_large);
-    errno = 0;
-    std::fstream io(Native(path), std::ios::binary | std::ios::in | std::ios::out);
-    if (!io) return FromErrno();
-    io.seekp(static_cast<std::streamoff>(offset));
-    io.write(data.data(), static_cast<std::streamsize>(data.size()));
-    io.flush();
-    if (!io) return FromErrno();
-    io.close();
-    if (io.fail()) return FromErrno();
-    return Status::Ok();
+    return platform::WriteRegularFile(ResolveLetterCase(path), offset, data, false);
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {
-    bool makesEntry = false;
-    const fs::path target = NativeForChange(path, makesEntry);
-    errno = 0;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (makesEntry) platform::ForgetFolderListings();
-    if (!out) return FromErrno();
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) return FromErrno();
-    out.close();
-    if (out.fail()) return FromErrno();
-    return Status::Ok();
+    if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
+    const Spelling spelling = SpellingOf(path);
+    const Status written = platform::WriteRegularFile(spelling.path, 0, data, true);
+    if (!spelling.existing) platform::ForgetFolderListings();
+    return written;
   }
 
   Status SetFileLength(const std::string& path, std::uint64_t length) override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_system.h"
 #include "platform/status.h"
 
 namespace pitboard::platform {
@@ -47,6 +48,22 @@ struct RegularFileRead {
 // its end), then closes it. Never creates or changes a file.
 RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
                                 std::string& out);
+
+// What the entry at path (a path text) itself is, examined on the opened
+// entry: a link at the last component is not followed, a pipe or a device
+// never blocks the opening. Nothing there (or a file where a folder was
+// expected on the way) is Absent, with an ok status.
+Status ExamineEntry(const std::string& path, EntryKind& kind);
+
+// Writes data into the regular file at path (a path text) through one
+// opening of it that follows no link at the last component and never
+// waits; whatever else is there is refused before anything is written,
+// with the reason of NotARegularFileReason. With replaceWhole the file is
+// created when missing and cut to nothing before data is written at its
+// start (only once it is known to be a regular file); without it, data
+// goes at offset into an existing file, which is never shortened.
+Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std::string& data,
+                        bool replaceWhole);
 
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";

@@ -14,7 +14,7 @@ namespace {
 
 // Reads after the first, of a file that grows while it is read.
 constexpr std::uint64_t kChunk = 1 << 16;
-// The most that one call reads.
+// The most that one call reads or writes.
 constexpr std::uint64_t kLargestRead = 1 << 30;
 
 Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
@@ -29,10 +29,36 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  // Closes now, with the system's answer: a write may first fail there.
+  int Close() {
+    const int result = close(fd_);
+    fd_ = -1;
+    return result;
+  }
 
  private:
   int fd_;
 };
+
+EntryKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::RegularFile;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  if (S_ISLNK(mode)) return EntryKind::SymbolicLink;
+  if (S_ISFIFO(mode)) return EntryKind::Pipe;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return EntryKind::Device;
+  if (S_ISSOCK(mode)) return EntryKind::Socket;
+  return EntryKind::Other;
+}
+
+// Why an opening for writing failed: the kind of what is there when it is
+// no regular file (a link refused by O_NOFOLLOW, a pipe without a reader),
+// else the system's reason.
+Status WriteOpenFailure(const std::string& path, int error) {
+  EntryKind kind = EntryKind::Absent;
+  if (ExamineEntry(path, kind).ok() && kind != EntryKind::Absent && kind != EntryKind::RegularFile)
+    return Status::Failure(NotARegularFileReason(kind));
+  return FromErrno(error);
+}
 
 }  // namespace
 
@@ -55,6 +81,74 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
   std::error_code error;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
   return error;
+}
+
+Status ExamineEntry(const std::string& path, EntryKind& kind) {
+  kind = EntryKind::Absent;
+#ifdef O_PATH
+  // The entry itself, link or not, without the right to read it.
+  const int flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+#else
+  const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+#endif
+  const Descriptor entry(open(path.c_str(), flags));
+  if (entry.get() < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return Status::Ok();
+    // O_NOFOLLOW refuses a link at the last component so.
+    if (error == ELOOP) {
+      kind = EntryKind::SymbolicLink;
+      return Status::Ok();
+    }
+    // Without O_PATH an entry that may not be read is looked at by name.
+    struct stat status;
+    if (lstat(path.c_str(), &status) == 0) {
+      kind = KindOf(status.st_mode);
+      return Status::Ok();
+    }
+    return FromErrno(error);
+  }
+  struct stat status;
+  if (fstat(entry.get(), &status) != 0) return FromErrno(errno);
+  kind = KindOf(status.st_mode);
+  return Status::Ok();
+}
+
+Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std::string& data,
+                        bool replaceWhole) {
+  // O_NOFOLLOW: a link at the target is refused, never written through.
+  // O_NONBLOCK: a pipe or a device never holds the opening. The file is
+  // cut only once it is known to be a regular file.
+  int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (replaceWhole) flags |= O_CREAT;
+  Descriptor file(open(path.c_str(), flags, 0666));
+  if (file.get() < 0) return WriteOpenFailure(path, errno);
+  struct stat status;
+  if (fstat(file.get(), &status) != 0) return FromErrno(errno);
+  if (!S_ISREG(status.st_mode))
+    return Status::Failure(NotARegularFileReason(KindOf(status.st_mode)));
+  if (replaceWhole) {
+    offset = 0;
+    if (ftruncate(file.get(), 0) != 0) return FromErrno(errno);
+  }
+  constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (offset > kLargestOffset - data.size()) return FromErrno(EFBIG);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const std::size_t ask =
+        static_cast<std::size_t>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    const ssize_t put =
+        pwrite(file.get(), data.data() + done, ask, static_cast<off_t>(offset + done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    // A regular file takes nothing only when it cannot grow.
+    if (put == 0) return FromErrno(ENOSPC);
+    done += static_cast<std::size_t>(put);
+  }
+  if (file.Close() != 0) return FromErrno(errno);
+  return Status::Ok();
 }
 
 RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,

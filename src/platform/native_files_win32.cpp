@@ -20,7 +20,7 @@ namespace {
 
 // Reads after the first, of a file that grows while it is read.
 constexpr std::uint64_t kChunk = 1 << 16;
-// The most that one call of the C library reads.
+// The most that one call of the C library reads or the system writes.
 constexpr std::uint64_t kLargestRead = 1 << 30;
 
 Status FromErrno(int error) { return Status::Failure(std::strerror(error)); }
@@ -38,6 +38,57 @@ class Descriptor {
  private:
   int fd_;
 };
+
+Status FromSystemError(DWORD error) {
+  return Status::Failure(
+      std::error_code(static_cast<int>(error), std::system_category()).message());
+}
+
+// Closes the handle when the work ends, whichever way.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+  // Closes now, with the system's answer.
+  bool Close() {
+    const BOOL closed = CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed != FALSE;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// What an open handle stands for: a reparse point (a symbolic link or a
+// junction, opened itself), a folder, a device, a pipe or a file.
+EntryKind KindOf(HANDLE handle) {
+  switch (GetFileType(handle)) {
+    case FILE_TYPE_CHAR:
+      return EntryKind::Device;
+    case FILE_TYPE_PIPE:
+      return EntryKind::Pipe;
+    case FILE_TYPE_DISK:
+      break;
+    default:
+      return EntryKind::Other;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(handle, &information)) return EntryKind::Other;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    return EntryKind::SymbolicLink;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
+  return EntryKind::RegularFile;
+}
+
+bool IsAbsence(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 }  // namespace
 
@@ -76,6 +127,62 @@ std::error_code CopyFileReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
   if (CopyFileW(from.c_str(), to.c_str(), FALSE)) return {};
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+Status ExamineEntry(const std::string& text, EntryKind& kind) {
+  kind = EntryKind::Absent;
+  // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself; backup semantics
+  // lets a folder be opened; no access right is asked for but attributes.
+  const Handle entry(
+      CreateFileW(NativePath(text).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (entry.get() == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return IsAbsence(error) ? Status::Ok() : FromSystemError(error);
+  }
+  kind = KindOf(entry.get());
+  return Status::Ok();
+}
+
+Status WriteRegularFile(const std::string& text, std::uint64_t offset, const std::string& data,
+                        bool replaceWhole) {
+  // The link itself is opened, never its target, and checked before any
+  // byte is written; the file is cut only once it is known to be a file.
+  Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          replaceWhole ? OPEN_ALWAYS : OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    EntryKind kind = EntryKind::Absent;
+    if (ExamineEntry(text, kind).ok() && kind != EntryKind::Absent &&
+        kind != EntryKind::RegularFile)
+      return Status::Failure(NotARegularFileReason(kind));
+    return FromSystemError(error);
+  }
+  const EntryKind kind = KindOf(file.get());
+  if (kind != EntryKind::RegularFile) return Status::Failure(NotARegularFileReason(kind));
+  if (replaceWhole) {
+    offset = 0;
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()))
+      return FromSystemError(GetLastError());
+  }
+  LARGE_INTEGER position{};
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN))
+    return FromSystemError(GetLastError());
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const DWORD ask = static_cast<DWORD>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    DWORD put = 0;
+    if (!::WriteFile(file.get(), data.data() + done, ask, &put, nullptr))
+      return FromSystemError(GetLastError());
+    if (put == 0) return FromSystemError(ERROR_DISK_FULL);
+    done += put;
+  }
+  if (!file.Close()) return FromSystemError(GetLastError());
+  return Status::Ok();
 }
 
 RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, std::uint64_t count,

@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "support/temp_folder.h"
@@ -111,6 +116,61 @@ TEST(LocalFileSystem, RefusesPipesAndDevicesWithoutWaiting) {
     EXPECT_EQ(files->ReadBytes(path, 0, 520, out).error(), "Not a regular file");
     EXPECT_EQ(out, "");
   }
+}
+
+// Each kind of entry is told from the opened entry itself, a link never
+// followed; writing refuses all but a regular file, changing nothing behind
+// a link and creating nothing where a dangling one points.
+TEST(LocalFileSystem, WritesOnlyIntoRegularFilesAndNeverThroughALink) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const std::string mine = folder.Write("mine.dat", "the player's circuit");
+  const std::string pipe = folder.Join("pipe.dat");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder.Join("folder.dat"));
+  fs::create_symlink(mine, folder.Join("link.dat"));
+  fs::create_symlink(folder.Join("made.dat"), folder.Join("dangling.dat"));
+  fs::create_symlink("/dev/null", folder.Join("null.dat"));
+  const std::string plain = folder.Write("plain.dat", "plain");
+  struct Case {
+    std::string name;
+    EntryKind kind;
+    std::string reason;  // of a refused write; "" for a write that goes ahead
+  };
+  const std::vector<Case> cases = {
+      {"plain.dat", EntryKind::RegularFile, ""},
+      {"new.dat", EntryKind::Absent, ""},
+      {"link.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
+      {"dangling.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
+      {"null.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
+      {"pipe.dat", EntryKind::Pipe, "Not a regular file"},
+      {"folder.dat", EntryKind::Folder, "Is a directory"},
+  };
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Join(c.name);
+    EntryKind kind = EntryKind::Other;
+    ASSERT_TRUE(files->ExamineEntry(path, kind).ok());
+    EXPECT_EQ(kind, c.kind);
+    // WriteBytes never creates a file.
+    EXPECT_EQ(files->WriteBytes(path, 0, "W").error(),
+              c.kind == EntryKind::Absent ? "No such file or directory" : c.reason);
+    EXPECT_EQ(files->WriteFile(path, "written").error(), c.reason);
+    if (c.reason.empty()) {
+      EXPECT_EQ(ReadFileBytes(path), "written");
+    }
+  }
+  // A pipe with a reader would take the bytes: it is refused all the same.
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(files->WriteFile(pipe, "written").error(), "Not a regular file");
+  EXPECT_EQ(files->WriteBytes(pipe, 0, "W").error(), "Not a regular file");
+  close(reader);
+  EXPECT_EQ(ReadFileBytes(mine), "the player's circuit");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Join("made.dat"))));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.Join("link.dat"))));
+  EXPECT_EQ(ReadFileBytes(plain), "written");
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
   return real_->ReadBytes(path, offset, count, out);
 }
 
+Status FaultyFileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const {
+  return real_->ExamineEntry(path, kind);
+}
+bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) const {
+  return real_->SameFile(a, b);
+}
+
 Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
                                        FileStart& out) const {
   ++reads_[path];

@@ -1,0 +1,59 @@
+#include "platform/file_system.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/ascii.h"
+
+namespace pitboard {
+
+const char* EntryKindText(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Absent:
+      return "missing";
+    case EntryKind::RegularFile:
+      return "a file";
+    case EntryKind::Folder:
+      return "a folder";
+    case EntryKind::SymbolicLink:
+      return "a symbolic link";
+    case EntryKind::Pipe:
+      return "a named pipe";
+    case EntryKind::Device:
+      return "a device";
+    case EntryKind::Socket:
+      return "a socket";
+    case EntryKind::Other:
+      break;
+  }
+  return "not a regular file";
+}
+
+std::string NotARegularFileReason(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Absent:
+      return std::make_error_code(std::errc::no_such_file_or_directory).message();
+    case EntryKind::Folder:
+      return std::make_error_code(std::errc::is_a_directory).message();
+    case EntryKind::SymbolicLink:
+      return "Is a symbolic link";
+    default:
+      return "Not a regular file";
+  }
+}
+
+Status FileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const {
+  kind = IsFile(path)     ? EntryKind::RegularFile
+         : IsFolder(path) ? EntryKind::Folder
+                          : EntryKind::Absent;
+  return Status::Ok();
+}
+
+bool FileSystem::SameFile(const std::string& a, const std::string& b) const {
+  if (a.empty() || b.empty()) return false;
+  const std::string normalA = std::filesystem::path(a).lexically_normal().generic_string();
+  const std::string normalB = std::filesystem::path(b).lexically_normal().generic_string();
+  return platform::EqualIgnoringAsciiCase(normalA, normalB);
+}
+
+}  // namespace pitboard
