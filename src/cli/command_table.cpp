@@ -60,7 +60,8 @@ std::string HelpText() {
       "  --dry-run     run every check of an installation and change nothing\n"
       "  --help        show this help\n"
       "  --version     show the version\n"
-      "\nExit status: 0 success, 1 refused or failed, 2 wrong command line.\n";
+      "\nExit status: 0 success, 1 refused or failed (nothing changed), 2 wrong command line,\n"
+      "3 installed but the result could not be written to standard output.\n";
   return text;
 }
 

@@ -55,6 +55,12 @@ int RunInstall(CommandContext& context) {
   const InstallResult result = InstallSet(newSet, game, language, info, context.files);
   if (!result.status.ok()) Refuse(result.status.error());
   PrintRows(result.installed, context);
+  // The game has changed: a lost listing must not read as a refusal, after
+  // which the folder would be as it was.
+  if (!context.out.flush())
+    throw CommandError(kExitInstalledUnreported,
+                       "the set was installed, but the installed circuits could not be written to "
+                       "standard output");
   return kExitSuccess;
 }
 

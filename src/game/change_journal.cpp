@@ -6,6 +6,20 @@
 #include "game/verified_write.h"
 
 namespace pitboard {
+namespace {
+
+// Whether the place still holds what it held before: a write that failed
+// before any byte went out (a read-only file that never opened) changed
+// nothing, and there is nothing to put back.
+bool StillAsBefore(const FileSystem& files, const std::string& path, bool wholeFile,
+                   std::uint64_t offset, const std::string& before) {
+  std::string now;
+  // One byte more than before shows a whole file that came out longer.
+  const std::uint64_t count = wholeFile ? before.size() + 1 : before.size();
+  return files.ReadBytes(path, wholeFile ? 0 : offset, count, now).ok() && now == before;
+}
+
+}  // namespace
 
 void ChangeJournal::RememberFile(const std::string& path, std::optional<std::string> before) {
   entries_.push_back({path, true, std::move(before), 0});
@@ -20,7 +34,10 @@ std::vector<UnrestoredFile> ChangeJournal::Restore() {
   std::vector<UnrestoredFile> unrestored;
   for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
     Status status;
-    if (!entry->wholeFile) {
+    if (entry->before &&
+        StillAsBefore(files_, entry->path, entry->wholeFile, entry->offset, *entry->before)) {
+      // Unchanged: nothing to write.
+    } else if (!entry->wholeFile) {
       status = WriteBytesVerified(files_, entry->path, entry->offset, *entry->before);
     } else if (entry->before) {
       status = WriteFileVerified(files_, entry->path, *entry->before);

@@ -25,7 +25,8 @@ class ChangeJournal {
   void RememberBytes(const std::string& path, std::uint64_t offset, std::string before);
 
   // Puts every remembered file back, the last change first, and reads each
-  // one back. Returns the files that could not be put back.
+  // one back; a place that still holds what it held is left alone. Returns
+  // the files that were changed and could not be put back.
   std::vector<UnrestoredFile> Restore();
 
  private:

@@ -33,6 +33,11 @@ std::string TargetNotAFileMessage(const std::string& path, const std::string& ki
          ", not a regular file; the installation writes only into regular files.";
 }
 
+std::string DictionaryUnreadableMessage(const std::string& path, const std::string& reason) {
+  return kNotInstalled + "the dictionary " + path + " cannot be read (" + reason +
+         "), so the names and country forms of its entries would be missing from gp2.exe.";
+}
+
 std::string CircuitUnreadableMessage(const std::string& path, const std::string& reason) {
   return kNotInstalled + "the circuit file " + path + " cannot be read (" + reason + ").";
 }

@@ -16,6 +16,7 @@ std::string ExeSizeUnknownMessage(const std::string& exePath, std::uint64_t size
 // gp2.exe or a track file that the installation would write is a link, a
 // folder, a pipe or a device; kindText says which (EntryKindText).
 std::string TargetNotAFileMessage(const std::string& path, const std::string& kindText);
+std::string DictionaryUnreadableMessage(const std::string& path, const std::string& reason);
 std::string CircuitUnreadableMessage(const std::string& path, const std::string& reason);
 std::string TrackFileUnreadableMessage(const std::string& path, const std::string& reason);
 std::string LapsOutOfRangeMessage(const std::string& path, const std::string& laps);

@@ -107,6 +107,11 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
 
   if (newSet.size() > kSlotCount) return refuse(TooManyCircuitsMessage(newSet.size()));
 
+  // The dictionary's lookups find nothing in a file they cannot read; the
+  // forms written without its entries would be wrong.
+  if (const Status dictionary = DictionaryStatus(language); !dictionary.ok())
+    return refuse(DictionaryUnreadableMessage(language.dictionaryPath, dictionary.error()));
+
   std::string notAFile;
   if (const Status examined = CheckTarget(files, plan.exePath, notAFile); !examined.ok())
     return refuse(ExeUnreadableMessage(plan.exePath, examined.error()));

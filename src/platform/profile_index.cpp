@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -17,6 +18,9 @@ namespace {
 // (binary data, a damaged file) is read in bounded memory. Every value that
 // the dictionary holds is far shorter; longer values are cut anyway.
 constexpr std::size_t kKeptLineLength = 64 * 1024;
+
+// A dictionary is a few kilobytes; one far larger is not taken into memory.
+constexpr std::uint64_t kLargestProfile = 64u << 20;
 
 // The blanks that the system's service drops around names and values: the
 // C library's white space, and ^Z, the end mark of old DOS text files.
@@ -128,12 +132,22 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
   ProfileIndex index;
   Entries* section = &index.sections_[std::string()];
 
-  const std::filesystem::path native = NativePath(ResolveLetterCase(path));
-  std::error_code error;
-  // Only a regular file is read: a device or a pipe could block or never end.
-  if (!std::filesystem::is_regular_file(native, error)) return index;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return index;
+  // One opening that never waits: a device or a pipe is refused unread,
+  // as it could block or never end. A file that is there but cannot be
+  // read in whole holds no entries and says why.
+  std::string bytes;
+  const RegularFileRead read =
+      ReadRegularFile(ResolveLetterCase(path), 0, kLargestProfile + 1, bytes);
+  if (read.absent) return index;
+  if (!read.status.ok()) {
+    index.status_ = read.status;
+    return index;
+  }
+  if (bytes.size() > kLargestProfile) {
+    index.status_ = Status::Failure("file too large");
+    return index;
+  }
+  std::istringstream in(std::move(bytes));
 
   LineReader lines(in);
   std::string line;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/status.h"
+
 namespace pitboard::platform {
 
 // Names compared as the Windows profile service compares the dictionary's
@@ -29,6 +31,11 @@ class ProfileIndex {
   // block or never end), holds no entries.
   static ProfileIndex Read(const std::string& path);
 
+  // Ok when the file was read or is missing; the reason when something is
+  // there that could not be read (a folder, a pipe, a failed read), so that
+  // a caller for whom missing entries would be wrong can tell.
+  const Status& status() const { return status_; }
+
   // Copies the value of key in section, or defaultValue when there is none,
   // into buffer (size characters, zero-terminated, cut to size - 1) and
   // returns the number of characters before the terminating zero, as the
@@ -49,6 +56,7 @@ class ProfileIndex {
   // The first section of each name; lines before the first section header
   // form the section of no name.
   std::unordered_map<std::string, Entries, FoldedNameHash, FoldedNameEqual> sections_;
+  Status status_;
 };
 
 }  // namespace pitboard::platform

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/status.h"
+
 namespace pitboard::platform {
 
 // Both functions copy the value of key in section of the profile (INI) file
@@ -17,6 +19,12 @@ namespace pitboard::platform {
 std::size_t GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::size_t size,
                              const std::string& path);
+
+// Whether the profile file at path can be read: ok when it is read or
+// missing, the reason when it is there but cannot be read, where the
+// lookups above find nothing. In an operation, of the same reading as
+// GetProfileString's lookups where our reader serves them.
+Status ProfileFileStatus(const std::string& path);
 
 // Our own reader, which follows the rules of the Windows service as far as
 // the dictionary needs them; available on every system. Every call reads the

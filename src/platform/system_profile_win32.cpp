@@ -9,9 +9,14 @@
 #include <cstring>
 
 #include "platform/operation_memory.h"
+#include "platform/profile_index.h"
 #include "platform/profile_string.h"
 
 namespace pitboard::platform {
+
+// The system's service finds nothing in a file it cannot read and says
+// nothing of it; our reader, which follows its rules, tells why.
+Status ProfileFileStatus(const std::string& path) { return ProfileIndex::Read(path).status(); }
 
 // The system's own profile-string service reads the dictionary on Windows;
 // in an operation each request is asked of it once.

@@ -37,6 +37,11 @@ std::string ReadIniString(const std::string& section, const std::string& key,
   return std::string(buffer.data(), count);
 }
 
+Status DictionaryStatus(const Language& language) {
+  if (language.dictionaryPath.empty()) return Status::Ok();
+  return platform::ProfileFileStatus(language.dictionaryPath);
+}
+
 std::string NameSection(Edition edition) { return EditionName(edition); }
 
 std::string FormSection(Edition edition) {

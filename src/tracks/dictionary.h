@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/status.h"
 #include "tracks/edition.h"
 #include "tracks/track_info.h"
 
@@ -25,6 +26,12 @@ std::string DictionaryPathIn(const std::string& programFolder);
 // counts from the next operation on; outside one, every call reads it.
 std::string ReadIniString(const std::string& section, const std::string& key,
                           const std::string& path);
+
+// Ok when the dictionary of language can be read or is missing; the reason
+// when it is there but cannot be read, so that its lookups found nothing
+// where entries may be. Showing a circuit untranslated is harmless; writing
+// country forms into gp2.exe without the player's entries is not.
+Status DictionaryStatus(const Language& language);
 
 // The dictionary section of names ("English" ...) and of country forms
 // ("English_Adj" ...) of an edition; empty for an edition outside 0 to 4.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,29 @@ TEST_F(InstallCommandTest, ControlCharactersInNamesAndFilesAreShownEscaped) {
   const CliRun refused = RunTool(Install({badLaps}));
   ExpectOneLineFailure(refused, "\"999\\x1b[2J\"");
   EXPECT_EQ(refused.err.find('\x1B'), std::string::npos) << refused.err;
+}
+
+// An installation that completed has changed the game even when its
+// listing is lost: it exits 3, not 1, which says nothing changed. A dry run
+// changes nothing and exits 1.
+TEST_F(InstallCommandTest, AnInstallationWhoseListingIsLostExitsThree) {
+  for (const bool dryRun : {true, false}) {
+    SCOPED_TRACE(dryRun ? "dry run" : "installation");
+    std::vector<std::string> args = Install(ThreeCircuits());
+    if (dryRun) args.push_back("--dry-run");
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
+    const int status = cli::RunCli(args, out, err);
+    EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+    if (dryRun) {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(ReadFileBytes(TrackFile(1)), ReadFileBytes(Trackset("cote.dat")));
+    } else {
+      EXPECT_EQ(status, 3);
+      EXPECT_NE(err.str().find("the set was installed, but"), std::string::npos) << err.str();
+      EXPECT_EQ(ReadFileBytes(TrackFile(1)), ReadFileBytes(Trackset("cote.dat")));
+    }
+  }
 }
 
 }  // namespace

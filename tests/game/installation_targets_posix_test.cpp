@@ -271,5 +271,40 @@ TEST(InstallationTargets, AnotherFileIsNotTakenForATrackFile) {
   }
 }
 
+// /proc/self/mem is a regular file whose reading at its start fails: a
+// failed read is a failure with its reason, never the end of the file.
+TEST(InstallationTargets, AFailedReadRefusesTheInstallationWithItsReason) {
+  DemoGame g;
+  const Snapshot before = TakeSnapshot(g.temp.path());
+  const auto files = MakeLocalFileSystem();
+  TrackInfo current;
+  EXPECT_EQ(InstallSet({"/proc/self/mem"}, g.game, g.language, current, *files).status.error(),
+            "The set was not installed: the circuit file /proc/self/mem cannot be read "
+            "(Input/output error).");
+  EXPECT_TRUE(TakeSnapshot(g.temp.path()) == before);
+}
+
+// A dictionary that is there but cannot be read would leave the player's
+// names and country forms out of gp2.exe: the installation is refused.
+TEST(InstallationTargets, ADictionaryThatCannotBeReadRefusesTheInstallation) {
+  for (const std::string reason : {"Not a regular file", "Input/output error"}) {
+    SCOPED_TRACE(reason);
+    DemoGame g;
+    if (reason == "Not a regular file")
+      DemoGame::PipeAt(g.language.dictionaryPath);
+    else
+      DemoGame::LinkAt(g.language.dictionaryPath, "/proc/self/mem");
+    const Snapshot before = TakeSnapshot(g.temp.path());
+    const auto files = MakeLocalFileSystem();
+    TrackInfo current;
+    EXPECT_EQ(
+        InstallSet({g.Trackset("cote.dat")}, g.game, g.language, current, *files).status.error(),
+        "The set was not installed: the dictionary " + g.language.dictionaryPath +
+            " cannot be read (" + reason +
+            "), so the names and country forms of its entries would be missing from gp2.exe.");
+    EXPECT_TRUE(TakeSnapshot(g.temp.path()) == before);
+  }
+}
+
 }  // namespace
 }  // namespace pitboard

@@ -357,6 +357,14 @@ const std::vector<Refusal> kRefusals = {
                                        g.AddSource("new.dat", Circuit("New", "N", "5"))};
      },
      [](const GameUnderTest& g) { return "the track file " + g.Track(2) + " cannot be read"; }},
+    {"a dictionary that is there but cannot be read",
+     [](GameUnderTest& g, FaultyFileSystem&) {
+       fs::create_directory(g.language.dictionaryPath);
+       return std::vector<std::string>{};
+     },
+     [](const GameUnderTest& g) {
+       return "the dictionary " + g.language.dictionaryPath + " cannot be read (";
+     }},
     {"a lap count above 255",
      [](GameUnderTest& g, FaultyFileSystem&) {
        return std::vector<std::string>{g.Track(1),
@@ -525,13 +533,30 @@ TEST(InstallerTest, FilesThatCannotBePutBackAreEachNamedOnce) {
   FaultyFileSystem files;
   files.FailChangesFrom(4);  // gp2.exe's two places and f1ct01.dat are written
   TrackInfo current;
-  const InstallResult result = InstallSet({}, g.game, g.language, current, files);
+  const InstallResult result = InstallSet({g.AddSource("new.dat", Circuit("New", "N", "5"))},
+                                          g.game, g.language, current, files);
+  // f1ct02.dat was never written, so it is no file that could not be put back.
   EXPECT_EQ(result.status.error(),
             "The set was not installed: " + g.Track(2) +
                 " could not be written (medium gone). These files could not be put back as "
                 "they were: " +
-                g.Track(2) + " (medium gone), " + g.Track(1) + " (medium gone), " +
-                g.game.GameExePath + " (medium gone).");
+                g.Track(1) + " (medium gone), " + g.game.GameExePath + " (medium gone).");
+}
+
+// A write refused before it began (a medium gone, a read-only file) changed
+// nothing, so nothing of it is a file that could not be put back.
+TEST(InstallerTest, APlaceThatWasNeverWrittenNeedsNoPuttingBack) {
+  GameUnderTest g;
+  const Snapshot before = g.Files();
+  FaultyFileSystem files;
+  files.FailChangesFrom(1);
+  TrackInfo current;
+  const InstallResult result = InstallSet({}, g.game, g.language, current, files);
+  EXPECT_EQ(result.status.error(),
+            "The set was not installed: " + g.game.GameExePath +
+                " could not be written (medium gone). The track files and gp2.exe are as they "
+                "were before.");
+  EXPECT_TRUE(g.Files() == before);
 }
 
 }  // namespace
