@@ -19,7 +19,9 @@ struct FolderEntry {
 
 // The start of a file and its length, from one opening of it.
 struct FileStart {
-  // A regular file is at the path, even when it could not be read.
+  // A regular file is at the path, or may be there: something that could
+  // not be examined (no permission to look into its folder) is not taken
+  // for nothing.
   bool found = false;
   std::uint64_t length = 0;
   std::string bytes;

@@ -203,9 +203,10 @@ class LocalFileSystem final : public FileSystem {
     out = FileStart();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
-    // A file that could not be opened for another reason than being absent
-    // (no permission to read it) may still be there.
-    out.found = read.regular || (!read.absent && !read.status.ok() && IsFile(path));
+    // What could not be opened for another reason than being absent or
+    // being no regular file (no permission to read it, or to look into its
+    // folder) may be a file: its failure is not taken for its absence.
+    out.found = read.regular || (!read.absent && !read.other && !read.status.ok());
     return read.status;
   }
 

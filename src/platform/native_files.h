@@ -37,6 +37,9 @@ struct RegularFileRead {
   bool absent = false;
   // The path was opened and holds a regular file.
   bool regular = false;
+  // Something else than a regular file is known to be there (a folder, a
+  // device, a pipe); false when the path could not be looked at.
+  bool other = false;
   // The file's length, taken from the open file.
   std::uint64_t length = 0;
 };

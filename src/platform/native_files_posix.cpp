@@ -170,10 +170,12 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
     return read;
   }
   if (S_ISDIR(status.st_mode)) {
+    read.other = true;
     read.status = FromErrno(EISDIR);
     return read;
   }
   if (!S_ISREG(status.st_mode)) {
+    read.other = true;
     read.status = Status::Failure(kNotARegularFile);
     return read;
   }

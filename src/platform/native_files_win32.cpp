@@ -197,8 +197,8 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
     read.absent = opened == ENOENT;
     // Windows opens no folder as a file; the player hears why.
     std::error_code error;
-    read.status =
-        FromErrno(opened == EACCES && std::filesystem::is_directory(path, error) ? EISDIR : opened);
+    read.other = opened == EACCES && std::filesystem::is_directory(path, error);
+    read.status = FromErrno(read.other ? EISDIR : opened);
     return read;
   }
   struct _stat64 status;
@@ -208,6 +208,7 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
   }
   // Devices (CON, NUL, a serial port) are character devices here.
   if ((status.st_mode & _S_IFMT) != _S_IFREG) {
+    read.other = true;
     read.status = Status::Failure(kNotARegularFile);
     return read;
   }

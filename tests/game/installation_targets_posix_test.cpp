@@ -306,5 +306,20 @@ TEST(InstallationTargets, ADictionaryThatCannotBeReadRefusesTheInstallation) {
   }
 }
 
+// A source in a folder that may not be searched cannot be told from a
+// missing one by looking: its failure is a refusal, never a "Missing File".
+TEST(InstallationTargets, ASourceThatCannotBeLookedAtIsNoMissingFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  DemoGame g;
+  const std::string source = g.temp.Write("locked/mine.dat", ReadFileBytes(g.Trackset("cote.dat")));
+  fs::permissions(g.temp.Join("locked"), fs::perms::none, fs::perm_options::replace);
+  const auto files = MakeLocalFileSystem();
+  TrackInfo current;
+  const InstallResult result = InstallSet({source}, g.game, g.language, current, *files);
+  fs::permissions(g.temp.Join("locked"), fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_EQ(result.status.error(), "The set was not installed: the circuit file " + source +
+                                       " cannot be read (Permission denied).");
+}
+
 }  // namespace
 }  // namespace pitboard
