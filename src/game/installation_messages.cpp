@@ -1,6 +1,7 @@
 #include "game/installation_messages.h"
 
 #include "game/patch_layout.h"
+#include "platform/file_system.h"
 
 namespace pitboard {
 namespace {
@@ -58,16 +59,79 @@ std::string NamesTooLongMessage(const std::string& exePath, std::size_t contentS
          " bytes of the name table of " + exePath + ".";
 }
 
-std::string WriteFailedMessage(const std::string& path, const std::string& reason,
-                               const std::vector<UnrestoredFile>& unrestored) {
-  std::string message = kNotInstalled + path + " could not be written (" + reason + "). ";
-  if (unrestored.empty()) return message + "The track files and gp2.exe are as they were before.";
-  message += "These files could not be put back as they were: ";
+namespace {
+
+std::string Listed(const std::vector<UnrestoredFile>& unrestored) {
+  std::string list;
   for (std::size_t i = 0; i < unrestored.size(); ++i) {
-    if (i > 0) message += ", ";
-    message += unrestored[i].path + " (" + unrestored[i].reason + ")";
+    if (i > 0) list += ", ";
+    list += unrestored[i].path + " (" + unrestored[i].reason + ")";
   }
-  return message + ".";
+  return list;
+}
+
+std::string Outcome(const std::vector<UnrestoredFile>& unrestored, const std::string& journal) {
+  if (unrestored.empty()) return "The track files and gp2.exe are as they were before.";
+  return "These files could not be put back as they were: " + Listed(unrestored) +
+         ". The journal " + journal +
+         " is kept, and the next start of Pitboard or of pitboard-cli puts them back.";
+}
+
+}  // namespace
+
+std::string WriteFailedMessage(const std::string& path, const std::string& reason,
+                               const std::vector<UnrestoredFile>& unrestored,
+                               const std::string& journal) {
+  return kNotInstalled + path + " could not be written (" + reason + "). " +
+         Outcome(unrestored, journal);
+}
+
+std::string InterruptedMessage(const std::vector<UnrestoredFile>& unrestored,
+                               const std::string& journal) {
+  return kNotInstalled + "the installation was interrupted. " + Outcome(unrestored, journal);
+}
+
+std::string ExeWriteReason(const std::string& reason) {
+  if (!kRunningProgramsAreLocked) return reason;
+  return reason + "; while GP2 runs, Windows lets no program write its gp2.exe: end the game first";
+}
+
+std::string AnotherInstallationMessage(const std::string& GameDir) {
+  return "Another installation into " + GameDir + " is running.";
+}
+
+std::string NotLockedMessage(const std::string& GameDir, const std::string& reason) {
+  return kNotInstalled + "the game folder " + GameDir + " cannot be locked for it (" + reason +
+         ").";
+}
+
+std::string InTheWayMessage(const std::string& path) {
+  return kNotInstalled + path +
+         " is in the way of a new track file; move it elsewhere and install again.";
+}
+
+std::string RecoveredMessage(const std::string& GameDir) {
+  return "An installation into " + GameDir +
+         " was interrupted; its track files and gp2.exe have been put back as they were before "
+         "it.";
+}
+
+std::string DiscardedMessage(const std::string& GameDir) {
+  return "An installation into " + GameDir +
+         " was interrupted before it changed anything; its unfinished journal was removed.";
+}
+
+std::string RecoveryFailedMessage(const std::string& GameDir,
+                                  const std::vector<UnrestoredFile>& unrestored,
+                                  const std::string& journal) {
+  return "An installation into " + GameDir +
+         " was interrupted, and these files could not be put back as they were: " +
+         Listed(unrestored) + ". The journal " + journal + " is kept to try again.";
+}
+
+std::string JournalUnreadableMessage(const std::string& journal, const std::string& reason) {
+  return "The journal " + journal + " of an interrupted installation cannot be read (" + reason +
+         "); the game folder may hold a part of that installation.";
 }
 
 }  // namespace pitboard

@@ -29,8 +29,32 @@ struct UnrestoredFile {
 };
 
 // A write that failed once the installation had begun; unrestored lists the
-// files that could not be put back as they were (empty when all were).
+// files that could not be put back as they were (empty when all were), and
+// journal names the journal kept for them.
 std::string WriteFailedMessage(const std::string& path, const std::string& reason,
-                               const std::vector<UnrestoredFile>& unrestored);
+                               const std::vector<UnrestoredFile>& unrestored,
+                               const std::string& journal);
+
+// An installation that a request to end the program stopped.
+std::string InterruptedMessage(const std::vector<UnrestoredFile>& unrestored,
+                               const std::string& journal);
+
+// The reason a write into gp2.exe failed, with a word of the running game
+// where the system keeps a running program's file from being written.
+std::string ExeWriteReason(const std::string& reason);
+
+// One installation into a folder at a time.
+std::string AnotherInstallationMessage(const std::string& GameDir);
+std::string NotLockedMessage(const std::string& GameDir, const std::string& reason);
+// A file of the installation's own is in the way of a new track file.
+std::string InTheWayMessage(const std::string& path);
+
+// What the recovery of an interrupted installation did, each in one line.
+std::string RecoveredMessage(const std::string& GameDir);
+std::string DiscardedMessage(const std::string& GameDir);
+std::string RecoveryFailedMessage(const std::string& GameDir,
+                                  const std::vector<UnrestoredFile>& unrestored,
+                                  const std::string& journal);
+std::string JournalUnreadableMessage(const std::string& journal, const std::string& reason);
 
 }  // namespace pitboard

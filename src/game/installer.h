@@ -38,6 +38,12 @@ struct InstallResult {
   // row's info is what the current TrackInfo holds after that listing.
   // Empty otherwise.
   std::vector<CircuitRow> installed;
+  // The signal of a request to end the program that stopped the
+  // installation (everything put back first); 0 when none came.
+  int interruption = 0;
+  // What the recovery of an earlier, interrupted installation did before
+  // this one began, in one line; empty when there was none.
+  std::string recovery;
 };
 
 // Checks an installation of newSet (0 to 16 paths in slot order; the slots
@@ -51,7 +57,12 @@ InstallResult PlanInstallation(const std::vector<std::string>& newSet, const Gam
 // Installs newSet into game: copies each slot's circuit over its track file
 // and writes the lap table and the name region of gp2.exe. All or nothing:
 // nothing changes until every check passes, and a failure once writing has
-// begun puts every track file and gp2.exe back as they were.
+// begun puts every track file and gp2.exe back as they were. It holds the
+// game folder's lock from the plan to the end (another installation into
+// the folder is refused), first puts back an interrupted installation,
+// and writes under a rollback journal on the disk, so that a crash at any
+// moment leaves a folder that the next recovery puts back; a request to
+// end the program while it writes puts everything back first.
 InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolder& game,
                          const Language& language, TrackInfo& current, FileSystem& files);
 

@@ -116,12 +116,29 @@ class FileSystem {
   // Deletes a file.
   virtual Status DeleteFile(const std::string& path) = 0;
 
-  // Renames a file, replacing the target.
+  // Renames a file, replacing the target in one step: a reader finds the
+  // old file or the new one, never a part of either, and an entry at the
+  // target (a link too) is replaced, never followed. Both lie in one folder.
   virtual Status RenameFile(const std::string& from, const std::string& to) = 0;
+
+  // Waits until the bytes of the file at path are on the disk.
+  virtual Status SyncFile(const std::string& path) = 0;
+
+  // Waits until the entries of the folder at path (files made, renamed or
+  // removed in it) are on the disk.
+  virtual Status SyncFolder(const std::string& path) = 0;
 
   // Creates one folder (its parent must exist).
   virtual Status CreateFolder(const std::string& path) = 0;
 };
+
+// Windows keeps the file of a running program from being written: the
+// running game holds gp2.exe.
+#ifdef _WIN32
+inline constexpr bool kRunningProgramsAreLocked = true;
+#else
+inline constexpr bool kRunningProgramsAreLocked = false;
+#endif
 
 // Reads a whole file of at most maxBytes bytes; fails for a longer one.
 Status ReadWholeFile(const FileSystem& files, const std::string& path, std::uint64_t maxBytes,

@@ -299,6 +299,14 @@ class LocalFileSystem final : public FileSystem {
     return FromErrorCode(error);
   }
 
+  Status SyncFile(const std::string& path) override {
+    return platform::SyncToDisk(Native(path), false);
+  }
+
+  Status SyncFolder(const std::string& path) override {
+    return platform::SyncToDisk(Native(path), true);
+  }
+
   Status CreateFolder(const std::string& path) override {
     std::error_code error;
     const bool created = fs::create_directory(Native(path), error);

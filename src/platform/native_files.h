@@ -28,6 +28,12 @@ bool IsHiddenEntry(const std::filesystem::path& path);
 std::error_code CopyFileReplacing(const std::filesystem::path& from,
                                   const std::filesystem::path& to);
 
+// Asks the system to put what it holds of the file (or of the folder's
+// entries) for path onto the disk, and waits until it has: fsync here;
+// FlushFileBuffers for a file on Windows, where a folder's entries are
+// written by the file system's own journal and need nothing.
+Status SyncToDisk(const std::filesystem::path& path, bool folder);
+
 // What reading a file through one opening of it found.
 struct RegularFileRead {
   // Ok, or the system's reason; a folder is refused as "Is a directory", a

@@ -151,6 +151,16 @@ Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std
   return Status::Ok();
 }
 
+Status SyncToDisk(const std::filesystem::path& path, bool folder) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (folder ? O_DIRECTORY : 0);
+  const Descriptor file(open(path.c_str(), flags));
+  if (file.get() < 0) return FromErrno(errno);
+  while (fsync(file.get()) != 0) {
+    if (errno != EINTR) return FromErrno(errno);
+  }
+  return Status::Ok();
+}
+
 RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
                                 std::string& out) {
   RegularFileRead read;

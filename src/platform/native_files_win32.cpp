@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <system_error>
 
 #include "platform/native_files.h"
 
@@ -183,6 +184,22 @@ Status WriteRegularFile(const std::string& text, std::uint64_t offset, const std
   }
   if (!file.Close()) return FromSystemError(GetLastError());
   return Status::Ok();
+}
+
+Status SyncToDisk(const std::filesystem::path& path, bool folder) {
+  if (folder) return Status::Ok();
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return Status::Failure(
+        std::error_code(static_cast<int>(GetLastError()), std::system_category()).message());
+  const BOOL flushed = FlushFileBuffers(file);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (flushed) return Status::Ok();
+  return Status::Failure(
+      std::error_code(static_cast<int>(error), std::system_category()).message());
 }
 
 RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, std::uint64_t count,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "game/patch_layout.h"
+#include "game/recovery.h"
+#include "game/rollback_journal.h"
 #include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
@@ -314,7 +317,9 @@ TEST(InstallerTest, SourcesInAReadOnlyFolderInstallAndNothingIsLeftBeside) {
   TrackInfo current;
   ExpectInstalled(g, before, InstallSet({monaco}, g.game, g.language, current, counting), expected,
                   Edition::English);
-  EXPECT_EQ(counting.changes(), 2 + kSlotCount);  // lap table, name region, track files
+  ASSERT_FALSE(counting.changeLog().empty());
+  for (const std::string& change : counting.changeLog())
+    EXPECT_EQ(change.find(folder.string()), std::string::npos) << change;
   EXPECT_EQ(OtherFiles(g.Files()), OtherFiles(before));
 }
 
@@ -482,8 +487,34 @@ std::vector<std::string> PrepareEveryKindOfChange(GameUnderTest& g) {
           g.AddSource("fresh.dat", Circuit("Fresh", "Freshland", "13")), g.Source("absent.dat")};
 }
 
+// The number of the first change of an installation that does operation to
+// the file named name, in any folder.
+int ChangeNumberOf(const FaultyFileSystem& files, const std::string& operation,
+                   const std::string& name) {
+  const std::vector<std::string>& log = files.changeLog();
+  const auto found = std::find_if(log.begin(), log.end(), [&](const std::string& change) {
+    return change.starts_with(operation + " ") && change.ends_with(name);
+  });
+  EXPECT_NE(found, log.end()) << operation << " " << name;
+  return static_cast<int>(found - log.begin()) + 1;
+}
+
+// The changes of an installation of nothing into a fresh game.
+FaultyFileSystem CountedInstallation() {
+  GameUnderTest g;
+  FaultyFileSystem files;
+  TrackInfo current;
+  EXPECT_TRUE(InstallSet({}, g.game, g.language, current, files).status.ok());
+  return files;
+}
+
+bool WritesData(const std::string& change) {
+  return change.starts_with("WriteFile ") || change.starts_with("WriteBytes ");
+}
+
 TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
   int count = 0;
+  std::vector<std::string> log;
   {
     GameUnderTest g;
     const std::vector<std::string> set = PrepareEveryKindOfChange(g);
@@ -491,10 +522,13 @@ TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
     TrackInfo current;
     ASSERT_TRUE(InstallSet(set, g.game, g.language, current, files).status.ok());
     count = files.changes();
+    log = files.changeLog();
     ASSERT_GT(count, 2);
   }
   for (const bool corrupt : {false, true}) {
     for (int n = 1; n <= count; ++n) {
+      // Only a write has bytes to damage.
+      if (corrupt && !WritesData(log[static_cast<std::size_t>(n) - 1])) continue;
       SCOPED_TRACE((corrupt ? "corrupt change " : "fail change ") + std::to_string(n));
       GameUnderTest g;
       const std::vector<std::string> set = PrepareEveryKindOfChange(g);
@@ -517,9 +551,10 @@ TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
 }
 
 TEST(InstallerTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
+  const int first = ChangeNumberOf(CountedInstallation(), "WriteFile", "f1ct01.dat.pitboard-new");
   GameUnderTest g;
   FaultyFileSystem files;
-  files.FailChange(3);  // after gp2.exe's two places, the first track file
+  files.FailChange(first);  // after gp2.exe's two places, the first track file
   TrackInfo current;
   const InstallResult result = InstallSet({}, g.game, g.language, current, files);
   EXPECT_EQ(result.status.error(),
@@ -530,21 +565,33 @@ TEST(InstallerTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
 
 TEST(InstallerTest, FilesThatCannotBePutBackAreEachNamedOnce) {
   GameUnderTest g;
+  const std::string source = g.AddSource("new.dat", Circuit("New", "N", "5"));
+  const Snapshot before = g.Files();
+  const int second = ChangeNumberOf(CountedInstallation(), "WriteFile", "f1ct02.dat.pitboard-new");
   FaultyFileSystem files;
-  files.FailChangesFrom(4);  // gp2.exe's two places and f1ct01.dat are written
+  files.FailChangesFrom(second);  // gp2.exe's two places and f1ct01.dat are written
   TrackInfo current;
-  const InstallResult result = InstallSet({g.AddSource("new.dat", Circuit("New", "N", "5"))},
-                                          g.game, g.language, current, files);
+  const InstallResult result = InstallSet({source}, g.game, g.language, current, files);
+  const std::string journal = JournalPathIn(g.game.GameDir);
   // f1ct02.dat was never written, so it is no file that could not be put back.
   EXPECT_EQ(result.status.error(),
             "The set was not installed: " + g.Track(2) +
                 " could not be written (medium gone). These files could not be put back as "
                 "they were: " +
-                g.Track(1) + " (medium gone), " + g.game.GameExePath + " (medium gone).");
+                g.Track(1) + " (medium gone), " + g.game.GameExePath +
+                " (medium gone). The journal " + journal +
+                " is kept, and the next start of Pitboard or of pitboard-cli puts them back.");
+  // The journal is there for the next start, which puts everything back.
+  ASSERT_TRUE(fs::exists(journal));
+  const std::unique_ptr<FileSystem> local = MakeLocalFileSystem();
+  const RecoveryResult recovery = RecoverGameFolder(g.game.GameDir, *local);
+  EXPECT_EQ(recovery.outcome, RecoveryResult::Outcome::kRecovered) << recovery.message;
+  EXPECT_TRUE(g.Files() == before) << "a file differs after " << recovery.message;
 }
 
 // A write refused before it began (a medium gone, a read-only file) changed
-// nothing, so nothing of it is a file that could not be put back.
+// nothing, so nothing of it is a file that could not be put back. The first
+// write is the journal's.
 TEST(InstallerTest, APlaceThatWasNeverWrittenNeedsNoPuttingBack) {
   GameUnderTest g;
   const Snapshot before = g.Files();
@@ -553,7 +600,7 @@ TEST(InstallerTest, APlaceThatWasNeverWrittenNeedsNoPuttingBack) {
   TrackInfo current;
   const InstallResult result = InstallSet({}, g.game, g.language, current, files);
   EXPECT_EQ(result.status.error(),
-            "The set was not installed: " + g.game.GameExePath +
+            "The set was not installed: " + JournalPathIn(g.game.GameDir) +
                 " could not be written (medium gone). The track files and gp2.exe are as they "
                 "were before.");
   EXPECT_TRUE(g.Files() == before);

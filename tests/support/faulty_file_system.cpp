@@ -1,5 +1,9 @@
 #include "support/faulty_file_system.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace pitboard::testing {
 
 namespace {
@@ -8,8 +12,22 @@ const char* const kInjected = "injected failure";
 
 FaultyFileSystem::FaultyFileSystem() : real_(MakeLocalFileSystem()) {}
 
-Status FaultyFileSystem::NextChange() {
+Status FaultyFileSystem::NextChange(const char* operation, const std::string& path,
+                                    const std::string* data, std::uint64_t offset, bool whole) {
+  if (delayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_));
   ++changes_;
+  changeLog_.push_back(std::string(operation) + " " + path);
+  if (changes_ == exitAt_) {
+    if (tornExit_ && data != nullptr) {
+      const std::string half = data->substr(0, data->size() / 2);
+      // What the write leaves does not matter: the process ends here.
+      if (whole)
+        static_cast<void>(real_->WriteFile(path, half));
+      else
+        static_cast<void>(real_->WriteBytes(path, offset, half));
+    }
+    std::_Exit(kKilledExitStatus);
+  }
   if (changes_ == failAt_) return Status::Failure(kInjected);
   if (failFrom_ > 0 && changes_ >= failFrom_) return Status::Failure("medium gone");
   return Status::Ok();
@@ -66,12 +84,12 @@ Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
 
 Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("WriteBytes", path, &data, offset); !status.ok()) return status;
   return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
 Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& data) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("WriteFile", path, &data, 0, true); !status.ok()) return status;
   if (halfWrites_) {
     const Status half = real_->WriteFile(path, data.substr(0, data.size() / 2));
     return half.ok() ? Status::Failure("No space left on device") : half;
@@ -80,12 +98,12 @@ Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& d
 }
 
 Status FaultyFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("SetFileLength", path); !status.ok()) return status;
   return real_->SetFileLength(path, length);
 }
 
 Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("CopyFile", to); !status.ok()) return status;
   if (CurrentChangeCorrupts()) {
     std::string data;
     Status status = ReadWholeFile(*real_, from, 1u << 30, data);
@@ -96,17 +114,27 @@ Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to
 }
 
 Status FaultyFileSystem::DeleteFile(const std::string& path) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("DeleteFile", path); !status.ok()) return status;
   return real_->DeleteFile(path);
 }
 
 Status FaultyFileSystem::RenameFile(const std::string& from, const std::string& to) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("RenameFile", to); !status.ok()) return status;
   return real_->RenameFile(from, to);
 }
 
+Status FaultyFileSystem::SyncFile(const std::string& path) {
+  if (Status status = NextChange("SyncFile", path); !status.ok()) return status;
+  return real_->SyncFile(path);
+}
+
+Status FaultyFileSystem::SyncFolder(const std::string& path) {
+  if (Status status = NextChange("SyncFolder", path); !status.ok()) return status;
+  return real_->SyncFolder(path);
+}
+
 Status FaultyFileSystem::CreateFolder(const std::string& path) {
-  if (Status status = NextChange(); !status.ok()) return status;
+  if (Status status = NextChange("CreateFolder", path); !status.ok()) return status;
   return real_->CreateFolder(path);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -13,9 +14,11 @@ namespace pitboard::testing {
 // changes a file fails (before touching anything) or writes damaged bytes;
 // every change from the n-th on fails, as on a medium that went away; whole
 // file writes stop halfway, as on a full disk; reads (and listings) of
-// chosen paths fail. Counts the reads of each file, and every changing
-// operation, so a test can first count an operation's steps and then fail
-// each one in turn.
+// chosen paths fail; or the process ends at the n-th change, as a killed
+// program or a power cut ends it, a write torn half-way if asked. Syncs
+// count as changes: they can fail, and a program can die in one. Counts the reads of each file, and
+// every changing operation, so a test can first count an operation's steps and then fail each one
+// in turn.
 class FaultyFileSystem final : public FileSystem {
  public:
   FaultyFileSystem();
@@ -29,8 +32,19 @@ class FaultyFileSystem final : public FileSystem {
   // Every WriteFile writes the first half of its data, then fails with
   // "No space left on device".
   void HalfWriteFiles() { halfWrites_ = true; }
+  // The process ends with std::_Exit(kKilledExitStatus) at the n-th change,
+  // before it is made; with torn, a write of data first writes half of it.
+  void ExitAtChange(int n, bool torn) {
+    exitAt_ = n;
+    tornExit_ = torn;
+  }
+  static constexpr int kKilledExitStatus = 86;
+  // Each change waits this long first, as on a slow disk.
+  void SlowChanges(int milliseconds) { delayMs_ = milliseconds; }
   void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
   int changes() const { return changes_; }
+  // What each change was, in order: the operation's name and its path.
+  const std::vector<std::string>& changeLog() const { return changeLog_; }
   // How often the bytes of the file at path (as given) were read.
   int ReadsOf(const std::string& path) const {
     const auto found = reads_.find(path);
@@ -55,11 +69,17 @@ class FaultyFileSystem final : public FileSystem {
   Status CopyFile(const std::string& from, const std::string& to) override;
   Status DeleteFile(const std::string& path) override;
   Status RenameFile(const std::string& from, const std::string& to) override;
+  Status SyncFile(const std::string& path) override;
+  Status SyncFolder(const std::string& path) override;
   Status CreateFolder(const std::string& path) override;
 
  private:
   // Counts one changing operation; its failure, or ok when it goes ahead.
-  Status NextChange();
+  // At the change chosen to end the process, a write (path and data given)
+  // is first torn when asked.
+  Status NextChange(const char* operation, const std::string& path,
+                    const std::string* data = nullptr, std::uint64_t offset = 0,
+                    bool whole = false);
   bool CurrentChangeCorrupts() const { return changes_ == corruptAt_; }
   static std::string Damaged(std::string data);
 
@@ -69,6 +89,10 @@ class FaultyFileSystem final : public FileSystem {
   int failFrom_ = 0;
   bool halfWrites_ = false;
   int changes_ = 0;
+  int exitAt_ = 0;
+  int delayMs_ = 0;
+  bool tornExit_ = false;
+  std::vector<std::string> changeLog_;
   std::set<std::string> unreadable_;
   mutable std::map<std::string, int> reads_;
 };

@@ -33,6 +33,8 @@ class MockFileSystem : public FileSystem {
   MOCK_METHOD(Status, CopyFile, (const std::string&, const std::string&), (override));
   MOCK_METHOD(Status, DeleteFile, (const std::string&), (override));
   MOCK_METHOD(Status, RenameFile, (const std::string&, const std::string&), (override));
+  MOCK_METHOD(Status, SyncFile, (const std::string&), (override));
+  MOCK_METHOD(Status, SyncFolder, (const std::string&), (override));
   MOCK_METHOD(Status, CreateFolder, (const std::string&), (override));
 };
 

@@ -1,0 +1,103 @@
+#include "game/journal_put_back.h"
+
+#include <algorithm>
+
+#include "game/game_folder.h"
+#include "game/verified_write.h"
+
+namespace pitboard {
+namespace {
+
+void Note(std::vector<UnrestoredFile>& unrestored, const std::string& path, const Status& status) {
+  if (status.ok()) return;
+  // gp2.exe has two places; the player needs to hear of it once.
+  const bool listed = std::any_of(unrestored.begin(), unrestored.end(),
+                                  [&](const UnrestoredFile& file) { return file.path == path; });
+  if (!listed) unrestored.push_back({path, status.error()});
+}
+
+Status PutBackExeBytes(FileSystem& files, const std::string& exe, const JournalEntry& entry) {
+  // Never past the end: the journal may only restore bytes that were there.
+  const std::optional<std::uint64_t> length = files.FileLength(exe);
+  if (!length) return Status::Failure("its length cannot be read");
+  if (entry.offset > *length || entry.before.size() > *length - entry.offset)
+    return Status::Failure("the journal names bytes past its end");
+  return WriteBytesVerified(files, exe, entry.offset, entry.before);
+}
+
+// Whether the place still holds what it held before: a change that failed
+// before any byte went out (a medium gone, a read-only file that never
+// opened) changed nothing, and there is nothing to put back.
+bool StillAsBefore(const FileSystem& files, const std::string& path, const JournalEntry& entry) {
+  const bool wholeFile = entry.kind != JournalEntry::Kind::kExeBytes;
+  std::string now;
+  // One byte more than before shows a whole file that came out longer.
+  const std::uint64_t count = wholeFile ? entry.before.size() + 1 : entry.before.size();
+  return files.ReadBytes(path, wholeFile ? 0 : entry.offset, count, now).ok() &&
+         now == entry.before;
+}
+
+Status RemoveTrackFile(FileSystem& files, const std::string& track) {
+  if (!files.IsFile(track)) return Status::Ok();
+  Status status = files.DeleteFile(track);
+  if (status.ok() && files.IsFile(track)) status = Status::Failure("the file is still there");
+  return status;
+}
+
+}  // namespace
+
+Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
+                        const std::string& bytes) {
+  const std::string fresh = NewTrackFilePath(GameDir, slot);
+  Status status = WriteFileVerified(files, fresh, bytes);
+  if (status.ok()) status = files.SyncFile(fresh);
+  if (status.ok()) status = files.RenameFile(fresh, F1CT(GameDir, slot));
+  return status;
+}
+
+std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t count,
+                                    const std::string& GameDir, FileSystem& files) {
+  std::vector<UnrestoredFile> unrestored;
+  const std::string exe = GameExePathIn(GameDir);
+  // What was put back is put on the disk; a sync matters only for that.
+  bool exeWritten = false;
+  bool circuitsChanged = false;
+  for (std::size_t i = std::min(count, entries.size()); i-- > 0;) {
+    const JournalEntry& entry = entries[i];
+    if (entry.kind != JournalEntry::Kind::kNoTrackFile &&
+        StillAsBefore(files,
+                      entry.kind == JournalEntry::Kind::kExeBytes ? exe : F1CT(GameDir, entry.slot),
+                      entry))
+      continue;
+    switch (entry.kind) {
+      case JournalEntry::Kind::kExeBytes: {
+        const Status status = PutBackExeBytes(files, exe, entry);
+        exeWritten = exeWritten || status.ok();
+        Note(unrestored, exe, status);
+        break;
+      }
+      case JournalEntry::Kind::kTrackFile:
+      case JournalEntry::Kind::kNoTrackFile: {
+        const std::string track = F1CT(GameDir, entry.slot);
+        const Status status = entry.kind == JournalEntry::Kind::kTrackFile
+                                  ? ReplaceTrackFile(files, GameDir, entry.slot, entry.before)
+                                  : RemoveTrackFile(files, track);
+        circuitsChanged = circuitsChanged || status.ok();
+        Note(unrestored, track, status);
+        break;
+      }
+    }
+  }
+  // A new track file that was being written when the writing stopped.
+  for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) {
+    if (entries[i].kind == JournalEntry::Kind::kExeBytes) continue;
+    const std::string fresh = NewTrackFilePath(GameDir, entries[i].slot);
+    Note(unrestored, F1CT(GameDir, entries[i].slot), RemoveTrackFile(files, fresh));
+  }
+  if (exeWritten) Note(unrestored, exe, files.SyncFile(exe));
+  if (circuitsChanged)
+    Note(unrestored, CircuitsDirIn(GameDir), files.SyncFolder(CircuitsDirIn(GameDir)));
+  return unrestored;
+}
+
+}  // namespace pitboard

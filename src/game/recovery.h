@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace pitboard {
+
+// What looking for an interrupted installation in a game folder found.
+struct RecoveryResult {
+  enum class Outcome {
+    kNothing,    // no journal: the folder is as the last installation left it
+    kRecovered,  // a whole journal: everything is back as before it
+    kDiscarded,  // a journal cut off while written: nothing had changed
+    kBusy,       // another installation is running and owns the journal
+    kFailed,     // files could not be put back; the journal stays
+  };
+  Outcome outcome = Outcome::kNothing;
+  // One line for the player; empty for kNothing.
+  std::string message;
+};
+
+// Puts the game folder back as it was before an installation that never
+// ended, under the folder's lock. Doing it again after it was itself
+// interrupted gives the same folder. A folder without a journal costs one
+// look and is not locked.
+RecoveryResult RecoverGameFolder(const std::string& GameDir, FileSystem& files);
+
+// The same for a caller that holds the folder's lock.
+RecoveryResult RecoverLockedGameFolder(const std::string& GameDir, FileSystem& files);
+
+}  // namespace pitboard
