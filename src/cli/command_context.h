@@ -31,5 +31,6 @@ int RunInstall(CommandContext& context);
 int RunList(CommandContext& context);
 int RunMakeList(CommandContext& context);
 int RunDemo(CommandContext& context);
+int RunRecover(CommandContext& context);
 
 }  // namespace pitboard::cli

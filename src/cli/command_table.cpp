@@ -31,6 +31,11 @@ const std::vector<Command>& Commands() {
        {},
        RunMakeList},
       {"demo", "demo DIR", "make a demo game in DIR, a new or empty folder", {}, RunDemo},
+      {"recover",
+       "recover DIR",
+       "put the game in DIR back as it was before an installation that was interrupted",
+       {},
+       RunRecover},
   };
   return commands;
 }
@@ -60,8 +65,11 @@ std::string HelpText() {
       "  --dry-run     run every check of an installation and change nothing\n"
       "  --help        show this help\n"
       "  --version     show the version\n"
+      "\nEvery command that reads or changes a game folder first puts back an installation\n"
+      "into it that was interrupted (a crash, a power cut), and says so.\n"
       "\nExit status: 0 success, 1 refused or failed (nothing changed), 2 wrong command line,\n"
-      "3 installed but the result could not be written to standard output.\n";
+      "3 installed but the result could not be written to standard output, 128+N an\n"
+      "installation stopped by signal N and put back (130: Ctrl+C).\n";
   return text;
 }
 

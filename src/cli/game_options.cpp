@@ -30,8 +30,26 @@ Edition EditionOption(const CommandContext& context) {
   return *edition;
 }
 
-GameFolder OpenGame(const std::string& dir, const FileSystem& files) {
+RecoveryResult RecoverGame(const std::string& dir, CommandContext& context) {
+  RecoveryResult recovery = RecoverGameFolder(dir, context.files);
+  switch (recovery.outcome) {
+    case RecoveryResult::Outcome::kNothing:
+    case RecoveryResult::Outcome::kBusy:
+      break;
+    case RecoveryResult::Outcome::kRecovered:
+    case RecoveryResult::Outcome::kDiscarded:
+      PrintMessage(context.err, recovery.message);
+      break;
+    case RecoveryResult::Outcome::kFailed:
+      Refuse(recovery.message);
+  }
+  return recovery;
+}
+
+GameFolder OpenGame(const std::string& dir, CommandContext& context) {
+  const FileSystem& files = context.files;
   if (!files.IsFolder(dir)) Refuse(dir + ": no such folder");
+  RecoverGame(dir, context);
   const OpenedGameFolder opened = OpenGameFolder(dir, Edition::English, files);
   const std::string& exe = opened.game.GameExePath;
   if (!opened.exeFound) Refuse(exe + ": no such file, so this is no GP2 folder");

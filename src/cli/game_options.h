@@ -4,6 +4,7 @@
 
 #include "cli/command_context.h"
 #include "game/game_folder.h"
+#include "game/recovery.h"
 #include "tracks/dictionary.h"
 #include "tracks/edition.h"
 
@@ -23,7 +24,15 @@ std::string AbsolutePath(const std::string& file);
 Edition EditionOption(const CommandContext& context);
 
 // The game in dir, its edition taken from the size of its gp2.exe; refuses
-// a folder without gp2.exe and a gp2.exe of no known edition's size.
-GameFolder OpenGame(const std::string& dir, const FileSystem& files);
+// a folder without gp2.exe and a gp2.exe of no known edition's size. An
+// installation into dir that was interrupted is put back first, and says
+// so on standard error (see RecoverGame).
+GameFolder OpenGame(const std::string& dir, CommandContext& context);
+
+// Puts back an installation into dir that was interrupted, saying so on
+// standard error in one line; refuses when its files cannot be put back.
+// A folder where another installation runs is left to it. Returns what
+// the recovery found.
+RecoveryResult RecoverGame(const std::string& dir, CommandContext& context);
 
 }  // namespace pitboard::cli

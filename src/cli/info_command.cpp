@@ -22,7 +22,7 @@ int RunInfo(CommandContext& context) {
 
   Language language;
   language.edition = context.arguments.Has(kOptGame)
-                         ? OpenGame(context.arguments.Value(kOptGame), context.files).GameEdition
+                         ? OpenGame(context.arguments.Value(kOptGame), context).GameEdition
                          : EditionOption(context);
   language.dictionaryPath = DictionaryPath(context);
 

@@ -7,6 +7,7 @@
 #include "cli/installed_rows.h"
 #include "cli/track_list_reading.h"
 #include "game/installer.h"
+#include "platform/interruption.h"
 #include "tracks/code_page.h"
 #include "tracks/unicode_text.h"
 
@@ -33,7 +34,7 @@ int RunInstall(CommandContext& context) {
   if (files.size() > static_cast<std::size_t>(kSlotCount))
     UsageError("a set holds at most 16 circuits");
 
-  const GameFolder game = OpenGame(dir, context.files);
+  const GameFolder game = OpenGame(dir, context);
   const Language language{game.GameEdition, DictionaryPath(context)};
   TrackInfo info;  // carried from reading to reading, as in the window
 
@@ -53,6 +54,11 @@ int RunInstall(CommandContext& context) {
   }
 
   const InstallResult result = InstallSet(newSet, game, language, info, context.files);
+  if (!result.recovery.empty()) PrintMessage(context.err, result.recovery);
+  // Stopped by a request to end the program, after everything was put
+  // back: it ends now, with the status a shell gives for that signal.
+  if (result.interruption != 0)
+    throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
   if (!result.status.ok()) Refuse(result.status.error());
   PrintRows(result.installed, context);
   // The game has changed: a lost listing must not read as a refusal, after

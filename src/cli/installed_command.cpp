@@ -7,7 +7,7 @@ namespace pitboard::cli {
 
 int RunInstalled(CommandContext& context) {
   if (context.operands.size() != 1) UsageError("installed needs exactly one game folder");
-  const GameFolder game = OpenGame(context.operands[0], context.files);
+  const GameFolder game = OpenGame(context.operands[0], context);
   const Language language{game.GameEdition, DictionaryPath(context)};
   TrackInfo info;  // empty, as when the window starts
   PrintInstalledRows(game, language, info, context);

@@ -1,6 +1,7 @@
 #include "support/faulty_file_system.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -28,6 +29,9 @@ Status FaultyFileSystem::NextChange(const char* operation, const std::string& pa
     }
     std::_Exit(kKilledExitStatus);
   }
+  // Raised before the change is made: the handler only notes it, and the
+  // change goes ahead.
+  if (changes_ == raiseAt_) std::raise(signal_);
   if (changes_ == failAt_) return Status::Failure(kInjected);
   if (failFrom_ > 0 && changes_ >= failFrom_) return Status::Failure("medium gone");
   return Status::Ok();

@@ -39,6 +39,12 @@ class FaultyFileSystem final : public FileSystem {
     tornExit_ = torn;
   }
   static constexpr int kKilledExitStatus = 86;
+  // The n-th change raises signal in this process as it begins, as a
+  // player's Ctrl+C at that moment would.
+  void RaiseAtChange(int n, int signal) {
+    raiseAt_ = n;
+    signal_ = signal;
+  }
   // Each change waits this long first, as on a slow disk.
   void SlowChanges(int milliseconds) { delayMs_ = milliseconds; }
   void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
@@ -91,6 +97,8 @@ class FaultyFileSystem final : public FileSystem {
   int changes_ = 0;
   int exitAt_ = 0;
   int delayMs_ = 0;
+  int raiseAt_ = 0;
+  int signal_ = 0;
   bool tornExit_ = false;
   std::vector<std::string> changeLog_;
   std::set<std::string> unreadable_;

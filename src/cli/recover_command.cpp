@@ -1,0 +1,27 @@
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+
+namespace pitboard::cli {
+
+int RunRecover(CommandContext& context) {
+  if (context.operands.size() != 1) UsageError("recover needs exactly one game folder");
+  const std::string& dir = context.operands[0];
+  if (!context.files.IsFolder(dir)) Refuse(dir + ": no such folder");
+  const RecoveryResult recovery = RecoverGameFolder(dir, context.files);
+  switch (recovery.outcome) {
+    case RecoveryResult::Outcome::kNothing:
+      context.out << "No installation into " + dir + " was interrupted: nothing to put back.\n";
+      return kExitSuccess;
+    case RecoveryResult::Outcome::kRecovered:
+    case RecoveryResult::Outcome::kDiscarded:
+      context.out << recovery.message + '\n';
+      return kExitSuccess;
+    case RecoveryResult::Outcome::kBusy:
+    case RecoveryResult::Outcome::kFailed:
+      break;
+  }
+  Refuse(recovery.message);
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,153 @@
+// The tool meets an interrupted installation: the recovery before each
+// command, the recover command, the lock, and a signal while it installs.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "game/recovery.h"
+#include "game/rollback_journal.h"
+#include "platform/file_lock.h"
+#include "support/faulty_file_system.h"
+
+namespace pitboard::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecoverCommandTest : public DemoGameCliTest {
+ protected:
+  std::vector<std::string> Install() const {
+    return {"install",
+            game_,
+            "--dic",
+            dic_,
+            Trackset("cote.dat"),
+            Trackset("ostra.dat"),
+            Trackset("azzurro.dat")};
+  }
+
+  // Runs the installation in a child process that ends at change n, as a
+  // crash or a power cut ends it.
+  void InstallKilledAt(int n) const {
+    const pid_t child = fork();
+    if (child == 0) {
+      FaultyFileSystem files;
+      files.ExitAtChange(n, true);
+      RunTool(Install(), files);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), FaultyFileSystem::kKilledExitStatus);
+  }
+
+  std::string Recovered() const {
+    return "An installation into " + game_ +
+           " was interrupted; its track files and gp2.exe have been put back as they were "
+           "before it.";
+  }
+
+  std::string journal_ = JournalPathIn(game_);
+};
+
+TEST_F(RecoverCommandTest, EachCommandOnTheGameFirstPutsBackAnInterruptedInstallation) {
+  const Snapshot before = TakeSnapshot(game_);
+  const std::string recovered = "pitboard-cli: " + Recovered() + "\n";
+  // Killed with gp2.exe and some track files written.
+  const std::vector<std::vector<std::string>> commands = {
+      {"installed", "--dic", dic_, game_},
+      {"info", "--game", game_, "--dic", dic_, TrackFile(1)},
+      Install(),
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command[0]);
+    InstallKilledAt(20);
+    ASSERT_TRUE(fs::exists(journal_));
+    const CliRun run = RunTool(command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, recovered);
+    if (command[0] == "installed") {
+      EXPECT_EQ(Lines(run.out), SeasonRows());
+      EXPECT_TRUE(TakeSnapshot(game_) == before);
+    }
+    EXPECT_FALSE(fs::exists(journal_));
+  }
+}
+
+TEST_F(RecoverCommandTest, RecoverSaysWhatItFoundAndDid) {
+  const Snapshot before = TakeSnapshot(game_);
+  CliRun run = RunTool({"recover", game_});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "No installation into " + game_ + " was interrupted: nothing to put back.\n");
+
+  InstallKilledAt(30);
+  run = RunTool({"recover", game_});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Recovered() + "\n");
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
+
+  // A journal cut off while it was written: nothing had changed.
+  const std::string whole = EncodeJournal({{JournalEntry::Kind::kTrackFile, 1, 0, "x"}});
+  temp_.Write("gp2/" + std::string(kJournalName), whole.substr(0, whole.size() - 3));
+  run = RunTool({"recover", game_});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "An installation into " + game_ +
+                         " was interrupted before it changed anything; its unfinished journal "
+                         "was removed.\n");
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
+
+  ExpectOneLineFailure(RunTool({"recover", temp_.Join("nowhere")}), "no such folder");
+  EXPECT_EQ(RunTool({"recover"}).status, 2);
+}
+
+TEST_F(RecoverCommandTest, WhileAnotherInstallationHoldsTheFolderItsJournalIsLeftAlone) {
+  InstallKilledAt(30);
+  const Snapshot interrupted = TakeSnapshot(game_);
+  // Another installation holds the lock: the journal is its own.
+  const platform::LockAttempt other = platform::TryLockFile(LockPathIn(game_));
+  ASSERT_TRUE(other.lock) << other.status.error();
+  const std::string busy = "Another installation into " + game_ + " is running.";
+  const CliRun recover = RunTool({"recover", game_});
+  ExpectOneLineFailure(recover, busy);
+  const CliRun install = RunTool(Install());
+  ExpectOneLineFailure(install, busy);
+  EXPECT_EQ(install.err, "pitboard-cli: " + busy + "\n");
+  EXPECT_TRUE(TakeSnapshot(game_) == interrupted);
+}
+
+TEST_F(RecoverCommandTest, ASignalWhileItInstallsPutsEverythingBackAndEndsWithItsStatus) {
+  const Snapshot before = TakeSnapshot(game_);
+  struct Case {
+    int signal;
+    int status;
+  };
+  for (const Case& c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
+    for (const int n : {1, 6, 25}) {
+      SCOPED_TRACE("signal " + std::to_string(c.signal) + " at change " + std::to_string(n));
+      FaultyFileSystem files;
+      files.RaiseAtChange(n, c.signal);
+      const CliRun run = RunTool(Install(), files);
+      EXPECT_EQ(run.status, c.status) << run.err;
+      EXPECT_EQ(run.err,
+                "pitboard-cli: The set was not installed: the installation was interrupted. The "
+                "track files and gp2.exe are as they were before.\n");
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(TakeSnapshot(game_) == before);
+    }
+  }
+  // Outside an installation the signals do as they did before.
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(SIGINT, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace pitboard::testing

@@ -1,0 +1,60 @@
+#include "game/rollback_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_folder.h"
+#include "platform/paths.h"
+
+namespace pitboard {
+namespace {
+
+JournalEntries EveryKind() {
+  return {{JournalEntry::Kind::kExeBytes, 0, 0x123456, std::string(16, '\x50')},
+          {JournalEntry::Kind::kExeBytes, 0, 0x200000, std::string("names\0and\0more", 14)},
+          {JournalEntry::Kind::kTrackFile, 1, 0, "old circuit"},
+          {JournalEntry::Kind::kTrackFile, 2, 0, ""},
+          {JournalEntry::Kind::kNoTrackFile, 16, 0, ""}};
+}
+
+TEST(RollbackJournalTest, AWholeJournalGivesBackItsEntries) {
+  const std::optional<JournalEntries> decoded = DecodeJournal(EncodeJournal(EveryKind()));
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(*decoded, EveryKind());
+}
+
+TEST(RollbackJournalTest, AJournalCutOffOrDamagedAnywhereIsNoJournal) {
+  const std::string whole = EncodeJournal(EveryKind());
+  for (std::size_t length = 0; length < whole.size(); ++length)
+    EXPECT_FALSE(DecodeJournal(whole.substr(0, length)).has_value()) << "cut at " << length;
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    std::string damaged = whole;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+    EXPECT_FALSE(DecodeJournal(damaged).has_value()) << "damaged at " << at;
+  }
+  EXPECT_FALSE(DecodeJournal(whole + "x").has_value());
+}
+
+TEST(RollbackJournalTest, AJournalNamingPlacesNoInstallationChangesIsRefused) {
+  const JournalEntries forged[] = {
+      {{JournalEntry::Kind::kTrackFile, 0, 0, "x"}},
+      {{JournalEntry::Kind::kTrackFile, 17, 0, "x"}},
+      {{JournalEntry::Kind::kExeBytes, 3, 0, "x"}},
+      {{JournalEntry::Kind::kExeBytes, 0, 0, ""}},
+      {{JournalEntry::Kind::kNoTrackFile, 4, 0, "bytes of a file that was not there"}},
+      {{static_cast<JournalEntry::Kind>(3), 1, 0, "x"}},
+  };
+  for (const JournalEntries& entries : forged)
+    EXPECT_FALSE(DecodeJournal(EncodeJournal(entries)).has_value());
+}
+
+TEST(RollbackJournalTest, ItsFilesLieInTheGameFolderAndBesideTheTrackFiles) {
+  const std::string sep(1, platform::kDirSep);
+  EXPECT_EQ(JournalPathIn("GP2"), "GP2" + sep + "pitboard.journal");
+  EXPECT_EQ(LockPathIn("GP2"), "GP2" + sep + "pitboard.lock");
+  EXPECT_EQ(NewTrackFilePath("GP2", 7), F1CT("GP2", 7) + ".pitboard-new");
+}
+
+}  // namespace
+}  // namespace pitboard
