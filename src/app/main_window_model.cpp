@@ -7,6 +7,8 @@
 #include "files/registration.h"
 #include "files/track_list.h"
 #include "game/installer.h"
+#include "game/recovery.h"
+#include "platform/interruption.h"
 #include "platform/paths.h"
 #include "tracks/track_reader.h"
 
@@ -14,6 +16,7 @@ namespace pitboard {
 namespace {
 
 constexpr const char* kInstallTitle = "Install Set";
+constexpr const char* kRecoverTitle = "Recover Installation";
 constexpr const char* kExitTitle = "Exit";
 constexpr const char* kExitQuestion =
     "The new set was not copied to GP2. Do you want to install it now ?";
@@ -66,6 +69,7 @@ Changed MainWindowModel::Start(const std::string& commandLine) {
                  services_.starter);
   GameFolderServices gameServices = GameServices();
   StartPitboard(game_, gameServices);
+  RecoverGame();
   language_.edition = game_.GameEdition;
   ListInstalledSet();
   TakeCommandLine(commandLine);
@@ -100,9 +104,26 @@ void MainWindowModel::TakeCommandLine(const std::string& commandLine) {
 Changed MainWindowModel::ChooseGameLocation() {
   GameFolderServices gameServices = GameServices();
   pitboard::ChooseGameLocation(game_, gameServices);
+  RecoverGame();
   language_.edition = game_.GameEdition;
   ListInstalledSet();
   return Changed::kInstalledSet | Changed::kLabels | Changed::kBrowserFolder;
+}
+
+void MainWindowModel::RecoverGame() {
+  const RecoveryResult recovery = RecoverGameFolder(game_.GameDir, services_.files);
+  switch (recovery.outcome) {
+    case RecoveryResult::Outcome::kNothing:
+      return;
+    case RecoveryResult::Outcome::kRecovered:
+    case RecoveryResult::Outcome::kDiscarded:
+      services_.messages.Show(recovery.message, MessageStyle::kInformation, kRecoverTitle);
+      return;
+    case RecoveryResult::Outcome::kBusy:
+    case RecoveryResult::Outcome::kFailed:
+      services_.messages.Show(recovery.message, MessageStyle::kExclamation, kRecoverTitle);
+      return;
+  }
 }
 
 void MainWindowModel::ListInstalledSet() {
@@ -167,6 +188,11 @@ bool MainWindowModel::InstallNewSet(Changed& changes) {
   BusyScope busy(services_.busy);
   const InstallResult result = InstallSet(paths, game_, language_, reading, services_.files);
   busy.End();
+  // Asked to end while it wrote: everything is back as it was, and the
+  // program ends as asked.
+  if (result.interruption != 0) platform::EndAsInterrupted(result.interruption);
+  if (!result.recovery.empty())
+    services_.messages.Show(result.recovery, MessageStyle::kInformation, kRecoverTitle);
   if (!result.status.ok()) {
     services_.messages.Show(result.status.error(), MessageStyle::kExclamation, kInstallTitle);
     return false;

@@ -57,9 +57,10 @@ class MainWindowModel {
   static std::string Caption(int major, int minor, int revision);
 
   // The start-up sequence: register the file types (once, ever), find the
-  // game, list the installed set, then take the command-line text (one path,
-  // quotes removed) and open the track list it names. The window places
-  // itself and sets its caption; all its parts change.
+  // game, put back an installation into it that was interrupted (saying so
+  // in a message, title "Recover Installation"), list the installed set, then take the command-line
+  // text (one path, quotes removed) and open the track list it names. The window places itself and
+  // sets its caption; all its parts change.
   Changed Start(const std::string& commandLine);
 
   // "&GP2 Location": asks for gp2.exe, then starts on that game again. The
@@ -161,6 +162,9 @@ class MainWindowModel {
 
  private:
   GameFolderServices GameServices();
+  // Puts back an installation into the game folder that was interrupted,
+  // and tells the player in a message (style 64, or 48 when it could not).
+  void RecoverGame();
   // ReadActualSet: the browser in the trackset folder, the 16 installed
   // rows, the labels cleared.
   void ListInstalledSet();
