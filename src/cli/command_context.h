@@ -32,5 +32,7 @@ int RunList(CommandContext& context);
 int RunMakeList(CommandContext& context);
 int RunDemo(CommandContext& context);
 int RunRecover(CommandContext& context);
+int RunRestore(CommandContext& context);
+int RunUndo(CommandContext& context);
 
 }  // namespace pitboard::cli

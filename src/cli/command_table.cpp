@@ -36,6 +36,16 @@ const std::vector<Command>& Commands() {
        "put the game in DIR back as it was before an installation that was interrupted",
        {},
        RunRecover},
+      {"restore",
+       "restore [--dic FILE] DIR",
+       "put back the season that the game in DIR had before its first installation",
+       {kOptDic},
+       RunRestore},
+      {"undo",
+       "undo [--dic FILE] DIR",
+       "put back the season that the game in DIR had before its last installation",
+       {kOptDic},
+       RunUndo},
   };
   return commands;
 }

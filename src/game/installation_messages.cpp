@@ -105,6 +105,20 @@ std::string NotLockedMessage(const std::string& GameDir, const std::string& reas
          ").";
 }
 
+std::string SeasonNotKeptMessage(const std::string& GameDir, const std::string& reason) {
+  return kNotInstalled + "the season in " + GameDir +
+         " cannot be read to be kept before it is replaced (" + reason + ").";
+}
+
+std::string NothingKeptMessage(const std::string& path, bool undo) {
+  return std::string(undo ? "There is no installation to undo" : "No original season is kept") +
+         ": " + path + " was not found (an installation keeps it).";
+}
+
+std::string KeptUnreadableMessage(const std::string& path, const std::string& reason) {
+  return "The kept season " + path + " cannot be put back (" + reason + ").";
+}
+
 std::string InTheWayMessage(const std::string& path) {
   return kNotInstalled + path +
          " is in the way of a new track file; move it elsewhere and install again.";

@@ -46,6 +46,13 @@ std::string ExeWriteReason(const std::string& reason);
 // One installation into a folder at a time.
 std::string AnotherInstallationMessage(const std::string& GameDir);
 std::string NotLockedMessage(const std::string& GameDir, const std::string& reason);
+// The season as it is cannot be read to be kept before it is replaced.
+std::string SeasonNotKeptMessage(const std::string& GameDir, const std::string& reason);
+
+// No kept season to put back: none was ever installed, or none to undo.
+std::string NothingKeptMessage(const std::string& path, bool undo);
+std::string KeptUnreadableMessage(const std::string& path, const std::string& reason);
+
 // A file of the installation's own is in the way of a new track file.
 std::string InTheWayMessage(const std::string& path);
 

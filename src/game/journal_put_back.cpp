@@ -37,22 +37,47 @@ bool StillAsBefore(const FileSystem& files, const std::string& path, const Journ
          now == entry.before;
 }
 
-Status RemoveTrackFile(FileSystem& files, const std::string& track) {
-  if (!files.IsFile(track)) return Status::Ok();
-  Status status = files.DeleteFile(track);
-  if (status.ok() && files.IsFile(track)) status = Status::Failure("the file is still there");
-  return status;
+bool IsExe(const JournalEntry& entry) { return entry.kind == JournalEntry::Kind::kExeBytes; }
+
+bool Removes(const JournalEntry& entry) {
+  return entry.kind == JournalEntry::Kind::kNoTrackFile ||
+         entry.kind == JournalEntry::Kind::kNoKeptFile;
 }
 
 }  // namespace
 
-Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
-                        const std::string& bytes) {
-  const std::string fresh = NewTrackFilePath(GameDir, slot);
+Status RemoveFile(FileSystem& files, const std::string& path) {
+  if (!files.IsFile(path)) return Status::Ok();
+  Status status = files.DeleteFile(path);
+  if (status.ok() && files.IsFile(path)) status = Status::Failure("the file is still there");
+  return status;
+}
+
+std::string PathOf(const JournalEntry& entry, const std::string& GameDir) {
+  switch (entry.kind) {
+    case JournalEntry::Kind::kExeBytes:
+      return GameExePathIn(GameDir);
+    case JournalEntry::Kind::kTrackFile:
+    case JournalEntry::Kind::kNoTrackFile:
+      return F1CT(GameDir, entry.slot);
+    case JournalEntry::Kind::kKeptFile:
+    case JournalEntry::Kind::kNoKeptFile:
+      break;
+  }
+  return KeptSeasonPath(GameDir, static_cast<KeptSeason>(entry.slot));
+}
+
+Status ReplaceFile(FileSystem& files, const std::string& path, const std::string& bytes) {
+  const std::string fresh = path + ".pitboard-new";
   Status status = WriteFileVerified(files, fresh, bytes);
   if (status.ok()) status = files.SyncFile(fresh);
-  if (status.ok()) status = files.RenameFile(fresh, F1CT(GameDir, slot));
+  if (status.ok()) status = files.RenameFile(fresh, path);
   return status;
+}
+
+Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
+                        const std::string& bytes) {
+  return ReplaceFile(files, F1CT(GameDir, slot), bytes);
 }
 
 std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t count,
@@ -62,13 +87,10 @@ std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t c
   // What was put back is put on the disk; a sync matters only for that.
   bool exeWritten = false;
   bool circuitsChanged = false;
+  bool folderChanged = false;
   for (std::size_t i = std::min(count, entries.size()); i-- > 0;) {
     const JournalEntry& entry = entries[i];
-    if (entry.kind != JournalEntry::Kind::kNoTrackFile &&
-        StillAsBefore(files,
-                      entry.kind == JournalEntry::Kind::kExeBytes ? exe : F1CT(GameDir, entry.slot),
-                      entry))
-      continue;
+    if (!Removes(entry) && StillAsBefore(files, PathOf(entry, GameDir), entry)) continue;
     switch (entry.kind) {
       case JournalEntry::Kind::kExeBytes: {
         const Status status = PutBackExeBytes(files, exe, entry);
@@ -77,26 +99,30 @@ std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t c
         break;
       }
       case JournalEntry::Kind::kTrackFile:
-      case JournalEntry::Kind::kNoTrackFile: {
-        const std::string track = F1CT(GameDir, entry.slot);
-        const Status status = entry.kind == JournalEntry::Kind::kTrackFile
-                                  ? ReplaceTrackFile(files, GameDir, entry.slot, entry.before)
-                                  : RemoveTrackFile(files, track);
-        circuitsChanged = circuitsChanged || status.ok();
-        Note(unrestored, track, status);
+      case JournalEntry::Kind::kNoTrackFile:
+      case JournalEntry::Kind::kKeptFile:
+      case JournalEntry::Kind::kNoKeptFile: {
+        const std::string path = PathOf(entry, GameDir);
+        const Status status =
+            Removes(entry) ? RemoveFile(files, path) : ReplaceFile(files, path, entry.before);
+        const bool track = entry.kind == JournalEntry::Kind::kTrackFile ||
+                           entry.kind == JournalEntry::Kind::kNoTrackFile;
+        (track ? circuitsChanged : folderChanged) |= status.ok();
+        Note(unrestored, path, status);
         break;
       }
     }
   }
   // A new track file that was being written when the writing stopped.
   for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) {
-    if (entries[i].kind == JournalEntry::Kind::kExeBytes) continue;
-    const std::string fresh = NewTrackFilePath(GameDir, entries[i].slot);
-    Note(unrestored, F1CT(GameDir, entries[i].slot), RemoveTrackFile(files, fresh));
+    if (IsExe(entries[i])) continue;
+    const std::string path = PathOf(entries[i], GameDir);
+    Note(unrestored, path, RemoveFile(files, path + ".pitboard-new"));
   }
   if (exeWritten) Note(unrestored, exe, files.SyncFile(exe));
   if (circuitsChanged)
     Note(unrestored, CircuitsDirIn(GameDir), files.SyncFolder(CircuitsDirIn(GameDir)));
+  if (folderChanged) Note(unrestored, GameDir, files.SyncFolder(GameDir));
   return unrestored;
 }
 

@@ -18,6 +18,16 @@ namespace pitboard {
 Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
                         const std::string& bytes);
 
+// The same for any file of the installation (a kept season), through
+// path + ".pitboard-new".
+Status ReplaceFile(FileSystem& files, const std::string& path, const std::string& bytes);
+
+// The file that an entry of a track file or a kept season names.
+std::string PathOf(const JournalEntry& entry, const std::string& GameDir);
+
+// Removes the file at path if there is one.
+Status RemoveFile(FileSystem& files, const std::string& path);
+
 // Puts the first count entries back, the last first, removes any new
 // track file left half-way, and puts it all on the disk. A place that still
 // holds what it held is left alone; doing it again, after a crash in the

@@ -10,8 +10,8 @@ namespace pitboard {
 namespace {
 
 // The largest journal: every place of gp2.exe and 16 circuits of the
-// largest size, with room for its own marks.
-constexpr std::uint64_t kMaxJournalBytes = 17 * (kMaxCircuitFileBytes + 64) + 4096;
+// largest size, the kept season replaced, with room for their marks.
+constexpr std::uint64_t kMaxJournalBytes = 4 * (17 * (kMaxCircuitFileBytes + 64) + 4096);
 
 RecoveryResult Result(RecoveryResult::Outcome outcome, std::string message) {
   return {outcome, std::move(message)};

@@ -14,6 +14,8 @@ constexpr std::string_view kEndMark = "END.";
 // Far more than an installation writes: 2 places of gp2.exe, 16 files.
 constexpr std::uint32_t kMaxEntries = 64;
 constexpr std::uint64_t kMaxExeBytes = 1u << 16;
+// A kept season: every track file of the largest size, and gp2.exe's places.
+constexpr std::uint64_t kMaxKeptBytes = (kSlotCount + 1) * (kMaxCircuitFileBytes + 64) + 4096;
 
 std::uint32_t Crc32(std::string_view bytes) {
   static const std::array<std::uint32_t, 256> table = [] {
@@ -70,6 +72,11 @@ bool Acceptable(const JournalEntry& entry) {
     case JournalEntry::Kind::kNoTrackFile:
       return entry.slot >= 1 && entry.slot <= kSlotCount && entry.offset == 0 &&
              entry.before.empty();
+    case JournalEntry::Kind::kKeptFile:
+      return entry.slot >= 1 && entry.slot <= 2 && entry.offset == 0 &&
+             entry.before.size() <= kMaxKeptBytes;
+    case JournalEntry::Kind::kNoKeptFile:
+      return entry.slot >= 1 && entry.slot <= 2 && entry.offset == 0 && entry.before.empty();
   }
   return false;
 }
@@ -87,6 +94,11 @@ std::string LockPathIn(const std::string& GameDir) {
 std::string NewTrackFilePath(const std::string& GameDir, int slot) {
   // f1ct01.dat gives f1ct01.dat.pitboard-new, beside it in circuits.
   return F1CT(GameDir, slot) + ".pitboard-new";
+}
+
+std::string KeptSeasonPath(const std::string& GameDir, KeptSeason season) {
+  return platform::JoinPath(GameDir, season == KeptSeason::kOriginal ? "pitboard-original.season"
+                                                                     : "pitboard-undo.season");
 }
 
 std::string EncodeJournal(const JournalEntries& entries) {
@@ -121,7 +133,7 @@ std::optional<JournalEntries> DecodeJournal(std::string_view bytes) {
     JournalEntry entry;
     std::uint64_t kind = 0, slot = 0, length = 0;
     if (!reader.Number(1, kind) || !reader.Number(1, slot) || !reader.Number(8, entry.offset) ||
-        !reader.Number(8, length) || kind > 2 || !reader.Bytes(length, entry.before))
+        !reader.Number(8, length) || kind > 4 || !reader.Bytes(length, entry.before))
       return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind);
     entry.slot = static_cast<int>(slot);

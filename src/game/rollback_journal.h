@@ -25,6 +25,15 @@ std::string LockPathIn(const std::string& GameDir);
 // disk before they are renamed over F1CT(slot) in one step.
 std::string NewTrackFilePath(const std::string& GameDir, int slot);
 
+// The seasons kept in the game folder, each a file of the journal's form
+// whose entries are the whole state of the season: the lap table and name
+// region of gp2.exe and each of the 16 track files, or that it had none.
+enum class KeptSeason : int {
+  kOriginal = 1,  // as the folder was before the first installation; never replaced
+  kUndo = 2,      // as it was before the last installation
+};
+std::string KeptSeasonPath(const std::string& GameDir, KeptSeason season);
+
 // One place that an installation changes, and what it held. The journal
 // names places by what they are, not by path, so that a damaged or forged
 // journal can write nowhere but into the game's own files.
@@ -33,9 +42,11 @@ struct JournalEntry {
     kExeBytes = 0,     // bytes at offset of gp2.exe
     kTrackFile = 1,    // the whole track file of slot
     kNoTrackFile = 2,  // slot had no track file: the new one goes again
+    kKeptFile = 3,     // the whole kept season of slot (see KeptSeason)
+    kNoKeptFile = 4,   // that kept season was not there
   };
   Kind kind = Kind::kExeBytes;
-  int slot = 0;              // 1 to 16 for a track file
+  int slot = 0;              // 1 to 16 for a track file; a KeptSeason
   std::uint64_t offset = 0;  // for gp2.exe's bytes
   std::string before;        // the bytes it held (none for kNoTrackFile)
 

@@ -155,10 +155,12 @@ void ExpectInstalled(const GameUnderTest& g, const Snapshot& before, const Insta
   EXPECT_TRUE(written == exe) << "gp2.exe differs from the expected bytes";
 }
 
-// Every file of the game folder other than the track files and gp2.exe.
+// Every file of the game folder other than the track files, gp2.exe and
+// the seasons that an installation keeps.
 Snapshot OtherFiles(Snapshot snapshot) {
   std::erase_if(snapshot, [](const auto& entry) {
-    return entry.first == "GP2/gp2.exe" || entry.first.starts_with("GP2/circuits/f1ct");
+    return entry.first == "GP2/gp2.exe" || entry.first.starts_with("GP2/circuits/f1ct") ||
+           entry.first.ends_with(".season");
   });
   return snapshot;
 }

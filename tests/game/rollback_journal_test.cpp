@@ -15,7 +15,9 @@ JournalEntries EveryKind() {
           {JournalEntry::Kind::kExeBytes, 0, 0x200000, std::string("names\0and\0more", 14)},
           {JournalEntry::Kind::kTrackFile, 1, 0, "old circuit"},
           {JournalEntry::Kind::kTrackFile, 2, 0, ""},
-          {JournalEntry::Kind::kNoTrackFile, 16, 0, ""}};
+          {JournalEntry::Kind::kNoTrackFile, 16, 0, ""},
+          {JournalEntry::Kind::kKeptFile, 2, 0, "a kept season"},
+          {JournalEntry::Kind::kNoKeptFile, 1, 0, ""}};
 }
 
 TEST(RollbackJournalTest, AWholeJournalGivesBackItsEntries) {
@@ -43,7 +45,9 @@ TEST(RollbackJournalTest, AJournalNamingPlacesNoInstallationChangesIsRefused) {
       {{JournalEntry::Kind::kExeBytes, 3, 0, "x"}},
       {{JournalEntry::Kind::kExeBytes, 0, 0, ""}},
       {{JournalEntry::Kind::kNoTrackFile, 4, 0, "bytes of a file that was not there"}},
-      {{static_cast<JournalEntry::Kind>(3), 1, 0, "x"}},
+      {{JournalEntry::Kind::kKeptFile, 3, 0, "x"}},
+      {{JournalEntry::Kind::kNoKeptFile, 1, 0, "x"}},
+      {{static_cast<JournalEntry::Kind>(5), 1, 0, "x"}},
   };
   for (const JournalEntries& entries : forged)
     EXPECT_FALSE(DecodeJournal(EncodeJournal(entries)).has_value());

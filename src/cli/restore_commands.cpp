@@ -1,0 +1,32 @@
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+#include "cli/installed_rows.h"
+#include "game/season_restore.h"
+#include "platform/interruption.h"
+
+namespace pitboard::cli {
+namespace {
+
+int PutBackKept(KeptSeason season, CommandContext& context) {
+  if (context.operands.size() != 1)
+    UsageError(std::string(season == KeptSeason::kUndo ? "undo" : "restore") +
+               " needs exactly one game folder");
+  const GameFolder game = OpenGame(context.operands[0], context);
+  const Language language{game.GameEdition, DictionaryPath(context)};
+  TrackInfo info;
+  const InstallResult result = RestoreSeason(season, game, language, info, context.files);
+  if (!result.recovery.empty()) PrintMessage(context.err, result.recovery);
+  if (result.interruption != 0)
+    throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
+  if (!result.status.ok()) Refuse(result.status.error());
+  PrintRows(result.installed, context);
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int RunRestore(CommandContext& context) { return PutBackKept(KeptSeason::kOriginal, context); }
+int RunUndo(CommandContext& context) { return PutBackKept(KeptSeason::kUndo, context); }
+
+}  // namespace pitboard::cli

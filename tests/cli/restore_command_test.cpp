@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+
+namespace pitboard::testing {
+namespace {
+
+class RestoreCommandTest : public DemoGameCliTest {
+ protected:
+  // The game folder without the seasons kept in it.
+  Snapshot Season() const {
+    Snapshot snapshot = TakeSnapshot(game_);
+    std::erase_if(snapshot, [](const auto& entry) { return entry.first.ends_with(".season"); });
+    return snapshot;
+  }
+
+  void Run(std::vector<std::string> args) const {
+    const CliRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out).size(), 16u) << run.out;
+  }
+};
+
+TEST_F(RestoreCommandTest, UndoAndRestoreAfterOneAndTwoInstallations) {
+  const Snapshot original = Season();
+  ExpectOneLineFailure(RunTool({"restore", game_}), "No original season is kept");
+  ExpectOneLineFailure(RunTool({"undo", game_}), "There is no installation to undo");
+
+  Run({"install", game_, "--dic", dic_, Trackset("cote.dat"), Trackset("ostra.dat")});
+  const Snapshot first = Season();
+  ASSERT_FALSE(first == original);
+  Run({"undo", "--dic", dic_, game_});
+  EXPECT_TRUE(Season() == original);
+  Run({"undo", "--dic", dic_, game_});  // undoing the undo
+  EXPECT_TRUE(Season() == first);
+
+  // A second installation with a Missing File slot and a file of neither
+  // kind.
+  temp_.Write("junk.dat", "neither a header nor a circuit of the game");
+  Run({"install", game_, "--dic", dic_, Trackset("azzurro.dat"), temp_.Join("absent.dat"),
+       temp_.Join("junk.dat")});
+  const Snapshot second = Season();
+  Run({"undo", "--dic", dic_, game_});
+  EXPECT_TRUE(Season() == first);
+  Run({"restore", "--dic", dic_, game_});
+  EXPECT_TRUE(Season() == original);
+  Run({"undo", "--dic", dic_, game_});
+  EXPECT_TRUE(Season() == first);
+  // The original season is never replaced, whatever came in between.
+  Run({"restore", "--dic", dic_, game_});
+  EXPECT_TRUE(Season() == original);
+}
+
+TEST_F(RestoreCommandTest, AKeptSeasonThatIsDamagedIsRefusedAndChangesNothing) {
+  const CliRun installed = RunTool({"install", game_, "--dic", dic_, Trackset("cote.dat")});
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  const std::string kept = platform::JoinPath(game_, "pitboard-original.season");
+  std::string bytes = ReadFileBytes(kept);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+  temp_.Write(std::string("gp2") + platform::kDirSep + "pitboard-original.season", bytes);
+  const Snapshot before = TakeSnapshot(game_);
+  ExpectOneLineFailure(RunTool({"restore", game_}), kept + " cannot be put back");
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
+}
+
+}  // namespace
+}  // namespace pitboard::testing
