@@ -8,6 +8,7 @@
 #include "files/track_list.h"
 #include "game/installer.h"
 #include "game/recovery.h"
+#include "game/season_restore.h"
 #include "platform/interruption.h"
 #include "platform/paths.h"
 #include "tracks/track_reader.h"
@@ -211,6 +212,43 @@ bool MainWindowModel::InstallNewSet(Changed& changes) {
   ClearLabels();
   changes = kEverything;
   return true;
+}
+
+Changed MainWindowModel::RestoreOriginalSeason() {
+  return PutBackKeptSeason(KeptSeason::kOriginal,
+                           "Put back the season that GP2 had before its first installation "
+                           "by Pitboard ?",
+                           "Restore Original Season");
+}
+
+Changed MainWindowModel::UndoLastInstallation() {
+  return PutBackKeptSeason(KeptSeason::kUndo,
+                           "Put back the season that GP2 had before the last installation ?",
+                           "Undo Last Installation");
+}
+
+Changed MainWindowModel::PutBackKeptSeason(KeptSeason season, const char* question,
+                                           const char* title) {
+  if (services_.messages.Show(question, MessageStyle::kYesNoQuestion, title) != Answer::kYes)
+    return Changed::kNothing;
+  TrackInfo reading = info_;
+  BusyScope busy(services_.busy);
+  const InstallResult result = RestoreSeason(season, game_, language_, reading, services_.files);
+  busy.End();
+  if (result.interruption != 0) platform::EndAsInterrupted(result.interruption);
+  if (!result.recovery.empty())
+    services_.messages.Show(result.recovery, MessageStyle::kInformation, kRecoverTitle);
+  if (!result.status.ok()) {
+    services_.messages.Show(result.status.error(), MessageStyle::kExclamation, title);
+    return Changed::kNothing;
+  }
+  game_.GameEdition = result.edition;
+  language_.edition = result.edition;
+  browserFolder_ = TracksetDirIn(game_.GameDir);
+  installed_ = result.installed;
+  info_ = reading;
+  ClearLabels();
+  return Changed::kInstalledSet | Changed::kLabels | Changed::kBrowserFolder;
 }
 
 bool MainWindowModel::Exit() {

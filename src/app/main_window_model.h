@@ -9,6 +9,7 @@
 #include "app/window_services.h"
 #include "game/game_folder.h"
 #include "game/installed_set.h"
+#include "game/rollback_journal.h"
 #include "tracks/circuit_row.h"
 #include "tracks/dictionary.h"
 #include "tracks/track_info.h"
@@ -80,6 +81,14 @@ class MainWindowModel {
   // title "Install Set") once the pointer is normal again, and keeps the New
   // Set, the labels and the current circuit. Returns whether it installed.
   bool InstallNewSet(Changed& changes);
+
+  // "&Restore Original Season" and "&Undo Last Installation" (menu
+  // "&Configuration"): ask first (style 36), then put back the season kept
+  // before the first installation, or the one before the last, with the
+  // busy pointer. The installed set is listed again; the New Set stays. A
+  // refusal or failure says why (style 48) under the entry's title.
+  Changed RestoreOriginalSeason();
+  Changed UndoLastInstallation();
 
   // The exit flow: asks whether to install when the New Set has rows.
   // Returns true when the program may end now; false when the player said
@@ -165,6 +174,8 @@ class MainWindowModel {
   // Puts back an installation into the game folder that was interrupted,
   // and tells the player in a message (style 64, or 48 when it could not).
   void RecoverGame();
+  // Puts a kept season back after the player's Yes to question under title.
+  Changed PutBackKeptSeason(KeptSeason season, const char* question, const char* title);
   // ReadActualSet: the browser in the trackset folder, the 16 installed
   // rows, the labels cleared.
   void ListInstalledSet();

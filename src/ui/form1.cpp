@@ -144,6 +144,9 @@ void Form1::Connect() {
   connect(command2_, &QPushButton::clicked, this, &Form1::close);
   connect(mnuQuit_, &QAction::triggered, this, &Form1::close);
   connect(mnuGP2Path_, &QAction::triggered, this, &Form1::ChooseGameLocation);
+  connect(mnuRestore_, &QAction::triggered, this,
+          [this] { Apply(model_.RestoreOriginalSeason()); });
+  connect(mnuUndo_, &QAction::triggered, this, [this] { Apply(model_.UndoLastInstallation()); });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -134,6 +134,8 @@ class Form1 final : public QMainWindow {
   QAction* mnuTrackSetAs_ = nullptr;
   QAction* mnuQuit_ = nullptr;
   QAction* mnuGP2Path_ = nullptr;
+  QAction* mnuRestore_ = nullptr;
+  QAction* mnuUndo_ = nullptr;
 };
 
 }  // namespace pitboard::ui

@@ -195,6 +195,8 @@ void Form1::BuildMenus() {
   config->setObjectName(QStringLiteral("mnuConfig"));
   config->setFont(SansSerif825());
   mnuGP2Path_ = AddEntry(*config, "mnuGP2Path", "&GP2 Location");
+  mnuRestore_ = AddEntry(*config, "mnuRestore", "&Restore Original Season");
+  mnuUndo_ = AddEntry(*config, "mnuUndo", "&Undo Last Installation");
 }
 
 }  // namespace pitboard::ui

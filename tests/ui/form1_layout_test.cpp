@@ -161,9 +161,13 @@ class Form1LayoutTest final : public QObject {
       QCOMPARE(entries[i]->isSeparator(), i == 5);
     }
     const QList<QAction*> config = menus[1]->menu()->actions();
-    QCOMPARE(config.size(), 1);
+    QCOMPARE(config.size(), 3);
     QCOMPARE(config[0]->objectName(), QStringLiteral("mnuGP2Path"));
     QCOMPARE(config[0]->text(), QStringLiteral("&GP2 Location"));
+    QCOMPARE(config[1]->objectName(), QStringLiteral("mnuRestore"));
+    QCOMPARE(config[1]->text(), QStringLiteral("&Restore Original Season"));
+    QCOMPARE(config[2]->objectName(), QStringLiteral("mnuUndo"));
+    QCOMPARE(config[2]->text(), QStringLiteral("&Undo Last Installation"));
   }
 
   void theHiddenCarrierAndTheTimer() {
