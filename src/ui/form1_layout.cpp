@@ -115,10 +115,13 @@ void Form1::BuildControls() {
   file1_ = AddList(client, "File1", QStringLiteral("Available files"),
                    twips.Rect(4560, 2520, 2535, 3375));
 
-  frame1_ = new QGroupBox(QStringLiteral("Circuit Informations"), client);
+  frame1_ = new QGroupBox(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setGeometry(twips.Rect(120, 3480, 4335, 2775));
+  // The font before the title: a group box measures its title as it is
+  // set, and in the window's own font it would load that face for nothing.
   frame1_->setFont(SansSerif825());
+  frame1_->setTitle(QStringLiteral("Circuit Informations"));
   frame1_->setAccessibleName(QStringLiteral("Circuit Informations"));
 
   // Caption label, its text, its place; the information label's place.
@@ -150,11 +153,15 @@ void Form1::BuildControls() {
     label1_[i] = AddInformationLabel(frame1_, i, name, information.labelPlace, font);
   }
 
-  // Carries the text of a dragged circuit; never shown.
-  txtItem_ = new QLineEdit(client);
+  // Carries the text of a dragged circuit; never shown. Its font comes
+  // before its parent: a text box lays out its text as it is made and as
+  // its font changes, and in the window's own font it would load that face
+  // for nothing.
+  txtItem_ = new QLineEdit;
+  txtItem_->setFont(SansSerif825());
+  txtItem_->setParent(client);
   txtItem_->setObjectName(QStringLiteral("txtItem"));
   txtItem_->setGeometry(twips.Rect(4800, 5880, 2055, 285));
-  txtItem_->setFont(SansSerif825());
   txtItem_->setAccessibleName(QStringLiteral("Dragged circuit"));
   txtItem_->hide();
 

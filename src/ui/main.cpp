@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_starter.h"
 #include "ui/first_paint.h"
+#include "ui/font_set_up.h"
 #include "ui/form1.h"
 #include "ui/qt_busy_pointer.h"
 #include "ui/qt_file_dialog.h"
@@ -16,8 +17,10 @@
 
 int main(int argc, char** argv) {
   using namespace pitboard;
+  ui::FontSetUpAhead fonts;
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
+  fonts.Wait();
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   const std::string commandLine = platform::CommandLineTail(argc, argv);
 

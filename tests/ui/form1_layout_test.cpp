@@ -105,7 +105,7 @@ class Form1LayoutTest final : public QObject {
     QCOMPARE(f.Find<QGroupBox>("Frame1")->title(), QStringLiteral("Circuit Informations"));
     QCOMPARE(f.Find<QPushButton>("Command3")->text(), QStringLiteral("&Install Set"));
     QCOMPARE(f.Find<QPushButton>("Command2")->text(), QStringLiteral("&Exit"));
-    for (const char* name : {"List1", "List2", "File1", "Dir1", "Drive1"})
+    for (const char* name : {"List1", "List2", "File1", "Dir1", "Drive1", "Frame1", "txtItem"})
       QCOMPARE(f.Find<QWidget>(name)->font(), sans);
 
     const QFont button = f.Find<QPushButton>("Command3")->font();
