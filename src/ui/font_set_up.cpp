@@ -1,17 +1,35 @@
 #include "ui/font_set_up.h"
 
+#include <system_error>
+
 #ifdef PITBOARD_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #endif
 
 namespace pitboard::ui {
 
 FontSetUpAhead::FontSetUpAhead() {
 #ifdef PITBOARD_FONTCONFIG
-  // The same call that starts Qt's font database; fontconfig keeps what it
-  // read for the process, and Qt's call then finds it done. A failure here
-  // is Qt's to meet and report in the same call.
-  reader_ = std::thread([] { FcInit(); });
+  // Without a thread to spare, Qt reads them itself as it would anyway.
+  try {
+    reader_ = std::thread([] {
+#ifdef __linux__
+      // Below the main thread: where the two share a processor, the reading
+      // takes the time in which the connection waits on the display server,
+      // not the connection's own. Failing to lower it changes only that.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+      // The same call that starts Qt's font database; fontconfig keeps what
+      // it read for the process, and Qt's call then finds it done. A failure
+      // here is Qt's to meet and report in that call.
+      FcInit();
+    });
+  } catch (const std::system_error&) {
+  }
 #endif
 }
 
