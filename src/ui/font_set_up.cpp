@@ -4,11 +4,9 @@
 
 #ifdef PITBOARD_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
 #endif
-#endif
+
+#include "ui/lower_priority.h"
 
 namespace pitboard::ui {
 
@@ -17,12 +15,7 @@ FontSetUpAhead::FontSetUpAhead() {
   // Without a thread to spare, Qt reads them itself as it would anyway.
   try {
     reader_ = std::thread([] {
-#ifdef __linux__
-      // Below the main thread: where the two share a processor, the reading
-      // takes the time in which the connection waits on the display server,
-      // not the connection's own. Failing to lower it changes only that.
-      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
+      LowerThisThreadsPriority();
       // The same call that starts Qt's font database; fontconfig keeps what
       // it read for the process, and Qt's call then finds it done. A failure
       // here is Qt's to meet and report in that call.

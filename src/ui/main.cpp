@@ -10,6 +10,7 @@
 #include "ui/first_paint.h"
 #include "ui/font_set_up.h"
 #include "ui/form1.h"
+#include "ui/image_formats_ahead.h"
 #include "ui/qt_busy_pointer.h"
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_message_box.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
   fonts.Wait();
+  const ui::ImageFormatsAhead imageFormats;
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   const std::string commandLine = platform::CommandLineTail(argc, argv);
 
