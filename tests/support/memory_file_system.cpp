@@ -1,0 +1,202 @@
+#include "support/memory_file_system.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace pitboard::testing {
+namespace {
+
+using platform::kDirSep;
+
+// Memory for one file's bytes is taken only up to this; a longer write is
+// refused as a full disk would refuse it, so that no input can exhaust the
+// test's memory.
+constexpr std::uint64_t kMaxHeldBytes = 64u << 20;
+
+Status Reason(std::errc code) { return Status::Failure(std::make_error_code(code).message()); }
+
+// A wildcard match with * and ?, letters compared without regard to case, as
+// the local file services do; "*.*" matches every name.
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+std::string MemoryFileSystem::ParentOf(const std::string& path) {
+  const std::size_t cut = path.find_last_of(kDirSep);
+  return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+bool MemoryFileSystem::ParentExists(const std::string& path) const {
+  const std::string parent = ParentOf(path);
+  // "" is the current folder, and a path right under the root ("/a") has
+  // the root as its parent.
+  return parent.empty() || folders_.count(parent) != 0;
+}
+
+void MemoryFileSystem::AddFolder(const std::string& path) {
+  for (std::string folder = path; !folder.empty(); folder = ParentOf(folder)) {
+    files_.erase(folder);
+    folders_.insert(folder);
+  }
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, const std::string& data) {
+  AddFile(path, data, data.size());
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, const std::string& data,
+                               std::uint64_t length) {
+  AddFolder(ParentOf(path));
+  folders_.erase(path);
+  files_[path] = File{data, std::max<std::uint64_t>(length, data.size())};
+}
+
+std::optional<std::string> MemoryFileSystem::Content(const std::string& path) const {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return std::nullopt;
+  std::string content = found->second.data;
+  content.resize(found->second.length, '\0');
+  return content;
+}
+
+bool MemoryFileSystem::IsFile(const std::string& path) const { return files_.count(path) != 0; }
+
+bool MemoryFileSystem::IsFolder(const std::string& path) const { return folders_.count(path) != 0; }
+
+std::string MemoryFileSystem::FindFirst(const std::string& pattern) const {
+  const std::size_t cut = pattern.find_last_of(kDirSep);
+  const std::string folder = cut == std::string::npos ? std::string() : pattern.substr(0, cut);
+  const std::string namePattern = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+  if (!folder.empty() && !IsFolder(folder)) return {};
+  // A folder's search also finds its own "." entry, as the system's does.
+  if (MatchesPattern(namePattern, ".")) return ".";
+  const std::string prefix = folder.empty() ? std::string() : folder + kDirSep;
+  auto nameIn = [&prefix](const std::string& path) -> std::optional<std::string> {
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
+      return std::nullopt;
+    const std::string name = path.substr(prefix.size());
+    if (name.find(kDirSep) != std::string::npos) return std::nullopt;
+    return name;
+  };
+  for (const auto& [path, file] : files_)
+    if (const auto name = nameIn(path); name && MatchesPattern(namePattern, *name)) return *name;
+  for (const std::string& path : folders_)
+    if (const auto name = nameIn(path); name && MatchesPattern(namePattern, *name)) return *name;
+  return {};
+}
+
+std::optional<std::uint64_t> MemoryFileSystem::FileLength(const std::string& path) const {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return std::nullopt;
+  return found->second.length;
+}
+
+Status MemoryFileSystem::ReadBytes(const std::string& path, std::uint64_t offset,
+                                   std::uint64_t count, std::string& out) const {
+  out.clear();
+  const auto found = files_.find(path);
+  if (found == files_.end())
+    return Reason(IsFolder(path) ? std::errc::is_a_directory
+                                 : std::errc::no_such_file_or_directory);
+  const File& file = found->second;
+  if (offset >= file.length) return Status::Ok();
+  const std::uint64_t end = offset + std::min(count, file.length - offset);
+  if (offset < file.data.size())
+    out.assign(file.data, offset, std::min<std::uint64_t>(end, file.data.size()) - offset);
+  out.resize(end - offset, '\0');
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
+                                    const std::string& data) {
+  const auto found = files_.find(path);
+  if (found == files_.end())
+    return Reason(IsFolder(path) ? std::errc::is_a_directory
+                                 : std::errc::no_such_file_or_directory);
+  if (offset > kMaxHeldBytes || data.size() > kMaxHeldBytes - offset)
+    return Reason(std::errc::no_space_on_device);
+  File& file = found->second;
+  const std::uint64_t end = offset + data.size();
+  if (file.data.size() < end) file.data.resize(end, '\0');
+  file.data.replace(offset, data.size(), data);
+  file.length = std::max(file.length, end);
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::WriteFile(const std::string& path, const std::string& data) {
+  if (IsFolder(path)) return Reason(std::errc::is_a_directory);
+  if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);
+  files_[path] = File{data, data.size()};
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
+  if (IsFolder(path)) return Reason(std::errc::is_a_directory);
+  if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);
+  File& file = files_[path];
+  if (file.data.size() > length) file.data.resize(length);
+  file.length = length;
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::CopyFile(const std::string& from, const std::string& to) {
+  const auto found = files_.find(from);
+  if (found == files_.end())
+    return Reason(IsFolder(from) ? std::errc::is_a_directory
+                                 : std::errc::no_such_file_or_directory);
+  if (IsFolder(to)) return Reason(std::errc::is_a_directory);
+  if (!ParentExists(to)) return Reason(std::errc::no_such_file_or_directory);
+  const File copy = found->second;
+  files_[to] = copy;
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::DeleteFile(const std::string& path) {
+  if (files_.erase(path) == 0)
+    return Reason(IsFolder(path) ? std::errc::is_a_directory
+                                 : std::errc::no_such_file_or_directory);
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::RenameFile(const std::string& from, const std::string& to) {
+  const auto found = files_.find(from);
+  if (found == files_.end()) return Reason(std::errc::no_such_file_or_directory);
+  if (IsFolder(to)) return Reason(std::errc::is_a_directory);
+  if (!ParentExists(to)) return Reason(std::errc::no_such_file_or_directory);
+  if (from == to) return Status::Ok();
+  File moved = std::move(found->second);
+  files_.erase(found);
+  files_[to] = std::move(moved);
+  return Status::Ok();
+}
+
+Status MemoryFileSystem::CreateFolder(const std::string& path) {
+  if (IsFile(path) || IsFolder(path)) return Reason(std::errc::file_exists);
+  if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);
+  folders_.insert(path);
+  return Status::Ok();
+}
+
+}  // namespace pitboard::testing

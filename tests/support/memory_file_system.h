@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace pitboard::testing {
+
+// A file system held in memory, for tests and fuzz targets that make whole
+// game folders without touching the disk. Paths are compared exactly as
+// written, with the system's separator; a file's parent folder must exist
+// for the file to be made. A file may be longer than the bytes it holds:
+// the rest reads as zero bytes, so that a gp2.exe of an edition's size
+// costs only the bytes that a test puts into it.
+class MemoryFileSystem final : public FileSystem {
+ public:
+  // Makes the folder and every folder above it.
+  void AddFolder(const std::string& path);
+  // Makes or replaces a file of length bytes (at least data's size) that
+  // begins with data, making its folders.
+  void AddFile(const std::string& path, const std::string& data);
+  void AddFile(const std::string& path, const std::string& data, std::uint64_t length);
+
+  // The whole content of a file (zero bytes included), or nothing.
+  std::optional<std::string> Content(const std::string& path) const;
+
+  bool IsFile(const std::string& path) const override;
+  bool IsFolder(const std::string& path) const override;
+  std::string FindFirst(const std::string& pattern) const override;
+  std::optional<std::uint64_t> FileLength(const std::string& path) const override;
+  Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                   std::string& out) const override;
+  Status WriteBytes(const std::string& path, std::uint64_t offset,
+                    const std::string& data) override;
+  Status WriteFile(const std::string& path, const std::string& data) override;
+  Status SetFileLength(const std::string& path, std::uint64_t length) override;
+  Status CopyFile(const std::string& from, const std::string& to) override;
+  Status DeleteFile(const std::string& path) override;
+  Status RenameFile(const std::string& from, const std::string& to) override;
+  Status CreateFolder(const std::string& path) override;
+
+ private:
+  struct File {
+    std::string data;          // the first bytes
+    std::uint64_t length = 0;  // at least data.size(); the rest is zero bytes
+  };
+
+  // The folder that holds path: everything before its last separator, or
+  // "" (the current folder, which always exists) when there is none.
+  static std::string ParentOf(const std::string& path);
+  bool ParentExists(const std::string& path) const;
+
+  std::map<std::string, File> files_;
+  std::set<std::string> folders_;
+};
+
+}  // namespace pitboard::testing
