@@ -17,3 +17,11 @@ if(PITBOARD_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(pitboard_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(PITBOARD_FUZZ)
+  # Every library gets libFuzzer's coverage marks; the fuzz programs link
+  # libFuzzer's driver themselves (tests/fuzz).
+  target_compile_options(pitboard_settings INTERFACE
+    -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(pitboard_settings INTERFACE -fsanitize=address,undefined)
+endif()

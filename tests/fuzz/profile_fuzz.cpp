@@ -1,0 +1,131 @@
+// The profile reader over any file and any names asked: the value fits the
+// buffer and ends at its zero, never holds a line end, does not depend on
+// the letter case of the names or on the buffer's size beyond cutting, and
+// the text of the file decodes the same wherever its pieces are cut.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz_input.h"
+#include "platform/profile_string.h"
+#include "platform/profile_text.h"
+#include "scratch_file.h"
+
+namespace {
+
+using namespace pitboard;
+using fuzz::Check;
+
+// ProfileText reads its stream in pieces of this size.
+constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::size_t kLargeBuffer = 80 * 1024;
+
+const fuzz::ScratchFile& Profile() {
+  static const fuzz::ScratchFile file("profile.ini");
+  return file;
+}
+
+std::string Read(const std::string& section, const std::string& key,
+                 const std::string& defaultValue, std::size_t size) {
+  // A buffer of exactly size bytes, so that a write past it is caught.
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size + (size == 0));
+  buffer[0] = 'x';
+  const std::size_t count =
+      platform::ReadProfileString(section, key, defaultValue, buffer.get(), size, Profile().path());
+  if (size == 0) {
+    Check(count == 0 && buffer[0] == 'x', "a buffer of no size was written");
+    return {};
+  }
+  Check(count < size, "the count does not leave room for the zero");
+  Check(buffer[count] == '\0', "the value does not end with a zero");
+  Check(std::memchr(buffer.get(), '\0', count) == nullptr, "the value holds a zero");
+  return std::string(buffer.get(), count);
+}
+
+std::string FlipCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+void CheckValues(const std::string& section, const std::string& key,
+                 const std::string& defaultValue, std::size_t size) {
+  const std::string found = Read(section, key, "", kLargeBuffer);
+  Check(found.find_first_of("\r\n") == std::string::npos, "a value runs over a line end");
+  Check(Read(FlipCase(section), FlipCase(key), "", kLargeBuffer) == found,
+        "the letter case of the names changed the value");
+  const std::string cut = Read(section, key, "", size);
+  Check(size == 0 || cut == found.substr(0, size - 1), "a smaller buffer gave another value");
+  // A value found wins over any default.
+  if (!found.empty())
+    Check(Read(section, key, defaultValue, kLargeBuffer) == found, "the default hid a value");
+}
+
+std::string Decoded(std::string_view bytes) {
+  std::istringstream in{std::string(bytes)};
+  platform::ProfileText text(in);
+  std::string out;
+  while (text.Read(out)) {
+  }
+  return out;
+}
+
+void CheckText(std::string_view bytes, std::uint8_t shift) {
+  const std::string text = Decoded(bytes);
+  const bool utf8 = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  const bool utf16le = !utf8 && bytes.substr(0, 2) == "\xFF\xFE";
+  const bool utf16be = !utf8 && !utf16le && bytes.substr(0, 2) == "\xFE\xFF";
+  if (utf16le || utf16be) {
+    Check(text.size() == (bytes.size() - 2) / 2, "not one character per UTF-16 unit");
+  } else if (utf8) {
+    Check(text.size() <= bytes.size() - 3, "UTF-8 text grew");
+  } else {
+    Check(text == bytes, "a text without a byte order mark was changed");
+  }
+  // Bytes without a mark pass unchanged whatever the pieces.
+  if (shift == 0 || !(utf8 || utf16le || utf16be)) return;
+  // The same text behind a run of "A" that puts the end of the first piece
+  // shift bytes into it decodes to the run and the same characters.
+  const std::size_t mark = utf8 ? 3 : 2;
+  std::size_t units = kPieceSize - mark - shift;
+  std::string run;
+  if (utf8) {
+    run.assign(units, 'A');
+  } else {
+    units /= 2;
+    run.assign(2 * units, '\0');
+    for (std::size_t i = utf16le ? 0 : 1; i < run.size(); i += 2) run[i] = 'A';
+  }
+  std::string shifted(bytes.substr(0, mark));
+  shifted += run;
+  shifted += bytes.substr(mark);
+  Check(Decoded(shifted) == std::string(units, 'A') + text,
+        "the text decodes otherwise across the end of a piece");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzInput input(data, size);
+  const std::size_t bufferSize = input.Byte();
+  // A shift of 1 to 63 also reads a marked text across the end of a piece.
+  const std::uint8_t shift = input.Byte();
+  const std::uint8_t pieceShift = shift < 64 ? shift : 0;
+  const std::string section = input.Text();
+  const std::string key = input.Text();
+  const std::string defaultValue = input.Text();
+  const std::string_view file = input.Rest();
+
+  Profile().Write(file);
+  CheckValues(section, key, defaultValue, bufferSize);
+  CheckText(file, pieceShift);
+  return 0;
+}
