@@ -78,37 +78,72 @@ std::string Decoded(std::string_view bytes) {
   return out;
 }
 
+enum class Mark { kNone, kUtf8, kUtf16Le, kUtf16Be };
+
+Mark MarkOf(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Mark::kUtf8;
+  if (bytes.substr(0, 2) == "\xFF\xFE") return Mark::kUtf16Le;
+  if (bytes.substr(0, 2) == "\xFE\xFF") return Mark::kUtf16Be;
+  return Mark::kNone;
+}
+
+std::size_t MarkSize(Mark mark) { return mark == Mark::kUtf8 ? 3 : mark == Mark::kNone ? 0 : 2; }
+
+bool IsUtf16(Mark mark) { return mark == Mark::kUtf16Le || mark == Mark::kUtf16Be; }
+
+// The number of characters of a run behind the mark that puts the end of
+// the first piece shift bytes into the rest of the file.
+std::size_t RunLength(Mark mark, std::uint8_t shift) {
+  const std::size_t bytes = kPieceSize - MarkSize(mark) - shift;
+  return IsUtf16(mark) ? bytes / 2 : bytes;
+}
+
+// bytes with the ASCII text run put right after the mark, in the file's
+// encoding.
+std::string Behind(std::string_view bytes, const std::string& run) {
+  const Mark mark = MarkOf(bytes);
+  std::string out(bytes.substr(0, MarkSize(mark)));
+  if (IsUtf16(mark)) {
+    for (const char c : run) {
+      out += mark == Mark::kUtf16Le ? c : '\0';
+      out += mark == Mark::kUtf16Le ? '\0' : c;
+    }
+  } else {
+    out += run;
+  }
+  out += bytes.substr(MarkSize(mark));
+  return out;
+}
+
 void CheckText(std::string_view bytes, std::uint8_t shift) {
   const std::string text = Decoded(bytes);
-  const bool utf8 = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  const bool utf16le = !utf8 && bytes.substr(0, 2) == "\xFF\xFE";
-  const bool utf16be = !utf8 && !utf16le && bytes.substr(0, 2) == "\xFE\xFF";
-  if (utf16le || utf16be) {
+  const Mark mark = MarkOf(bytes);
+  if (IsUtf16(mark)) {
     Check(text.size() == (bytes.size() - 2) / 2, "not one character per UTF-16 unit");
-  } else if (utf8) {
+  } else if (mark == Mark::kUtf8) {
     Check(text.size() <= bytes.size() - 3, "UTF-8 text grew");
   } else {
     Check(text == bytes, "a text without a byte order mark was changed");
   }
   // Bytes without a mark pass unchanged whatever the pieces.
-  if (shift == 0 || !(utf8 || utf16le || utf16be)) return;
-  // The same text behind a run of "A" that puts the end of the first piece
-  // shift bytes into it decodes to the run and the same characters.
-  const std::size_t mark = utf8 ? 3 : 2;
-  std::size_t units = kPieceSize - mark - shift;
-  std::string run;
-  if (utf8) {
-    run.assign(units, 'A');
-  } else {
-    units /= 2;
-    run.assign(2 * units, '\0');
-    for (std::size_t i = utf16le ? 0 : 1; i < run.size(); i += 2) run[i] = 'A';
-  }
-  std::string shifted(bytes.substr(0, mark));
-  shifted += run;
-  shifted += bytes.substr(mark);
-  Check(Decoded(shifted) == std::string(units, 'A') + text,
+  if (shift == 0 || mark == Mark::kNone) return;
+  // The same text behind a run of "A" decodes to the run and the same
+  // characters, wherever the end of the first piece falls.
+  const std::string run(RunLength(mark, shift), 'A');
+  Check(Decoded(Behind(bytes, run)) == run + text,
         "the text decodes otherwise across the end of a piece");
+}
+
+// A comment line before the file changes no value, wherever it puts the end
+// of the first piece and so a line that runs across two pieces.
+void CheckValuesAcrossPieces(std::string_view bytes, const std::string& section,
+                             const std::string& key, std::uint8_t shift) {
+  if (shift == 0) return;
+  const std::string found = Read(section, key, "", kLargeBuffer);
+  const std::size_t length = RunLength(MarkOf(bytes), shift);
+  Profile().Write(Behind(bytes, ";" + std::string(length - 2, 'A') + "\n"));
+  Check(Read(section, key, "", kLargeBuffer) == found,
+        "a value reads otherwise across the end of a piece");
 }
 
 }  // namespace
@@ -116,7 +151,7 @@ void CheckText(std::string_view bytes, std::uint8_t shift) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   const std::size_t bufferSize = input.Byte();
-  // A shift of 1 to 63 also reads a marked text across the end of a piece.
+  // A shift of 1 to 63 also reads the file across the end of a piece.
   const std::uint8_t shift = input.Byte();
   const std::uint8_t pieceShift = shift < 64 ? shift : 0;
   const std::string section = input.Text();
@@ -127,5 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Profile().Write(file);
   CheckValues(section, key, defaultValue, bufferSize);
   CheckText(file, pieceShift);
+  CheckValuesAcrossPieces(file, section, key, pieceShift);
   return 0;
 }
