@@ -14,6 +14,7 @@ ScratchFile::ScratchFile(std::string_view name) {
   path_ = (std::filesystem::temp_directory_path() /
            ("pitboard-fuzz-" + std::to_string(getpid()) + "-" + std::string(name)))
               .string();
+  Write("");
 }
 
 ScratchFile::~ScratchFile() {

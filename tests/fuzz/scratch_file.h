@@ -5,9 +5,9 @@
 
 namespace pitboard::fuzz {
 
-// A file of this process in the system's temporary folder, rewritten with
-// each input: the readers under test take a path, not bytes. Removed when
-// the program ends normally.
+// A file of this process in the system's temporary folder, made empty and
+// rewritten with each input: the readers under test take a path, not
+// bytes. Removed when the program ends normally.
 class ScratchFile {
  public:
   explicit ScratchFile(std::string_view name);

@@ -53,7 +53,9 @@ void CheckHeader(std::string_view head, const TrackInfo& info) {
   std::size_t bytes = 0;
   while (read < 8 && *fields[read] != kUntouched) {
     Check(fields[read]->find('|') == std::string::npos, "a header value holds a \"|\"");
-    bytes += fields[read]->size() + 1;
+    // A Laps that reads as 0 becomes "80", which may be longer than what
+    // the block held: only its "|" is sure to be there.
+    bytes += (read < 7 ? fields[read]->size() : 0) + 1;
     ++read;
   }
   for (std::size_t k = read; k < 8; ++k)
@@ -97,7 +99,9 @@ void CheckGameCircuit(std::uint64_t length, Edition edition, const TrackInfo& in
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
-  const Language language{fuzz::EditionChoice(input.Byte()), "/nonexistent/language.dic"};
+  // An empty dictionary: the names stay as the file gives them.
+  static const fuzz::ScratchFile dictionary("language.dic");
+  const Language language{fuzz::EditionChoice(input.Byte()), dictionary.path()};
   const std::uint8_t lengthChoice = input.Byte();
   const std::string_view head = input.Rest();
   // The file's length: its bytes, or one from the table of the game's
