@@ -1,7 +1,8 @@
 // The profile reader over any file and any names asked: the value fits the
 // buffer and ends at its zero, never holds a line end, does not depend on
-// the letter case of the names or on the buffer's size beyond cutting, and
-// the text of the file decodes the same wherever its pieces are cut.
+// the letter case of the names or on the buffer's size beyond cutting, nor
+// on edits that change no entry; and the text of the file decodes and reads
+// the same wherever its pieces are cut.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -146,6 +147,31 @@ void CheckValuesAcrossPieces(std::string_view bytes, const std::string& section,
         "a value reads otherwise across the end of a piece");
 }
 
+// Edits that change no value: line ends written as CR LF, and a section of
+// another name added at the end. Both are made in bytes, so they apply to
+// files without a mark and to UTF-8.
+void CheckValuesUnderEdits(std::string_view bytes, const std::string& section,
+                           const std::string& key) {
+  if (IsUtf16(MarkOf(bytes))) return;
+  const std::string found = Read(section, key, "", kLargeBuffer);
+
+  std::string crlf;
+  for (const char c : bytes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Profile().Write(crlf);
+  Check(Read(section, key, "", kLargeBuffer) == found, "CR LF line ends changed a value");
+
+  // The other name cannot equal the one asked, and the section added stays
+  // two lines.
+  if (section.find_first_of(std::string("\r\n]\0", 4)) != std::string::npos ||
+      key.find_first_of("\r\n") != std::string::npos)
+    return;
+  std::string added(bytes);
+  added += "\n[~" + section + "~]\n" + key + "=other\n";
+  Profile().Write(added);
+  Check(Read(section, key, "", kLargeBuffer) == found,
+        "a section added at the end changed a value");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -162,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Profile().Write(file);
   CheckValues(section, key, defaultValue, bufferSize);
   CheckText(file, pieceShift);
+  CheckValuesUnderEdits(file, section, key);
   CheckValuesAcrossPieces(file, section, key, pieceShift);
   return 0;
 }
