@@ -1,9 +1,12 @@
 // The display conversion over any text: DosToWin keeps the length, leaves
 // every byte outside its table alone and converts each byte at most once;
-// ChangeStringAccent replaces each occurrence once, ends, and leaves a text
-// alone for a code that is no byte.
+// WinToDos gives back the byte shown as a letter; ChangeStringAccent
+// replaces each occurrence once, ends, and leaves a text alone for a code
+// that is no byte.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,31 @@ bool IsTableCode(unsigned char byte) {
   return (byte >= 0x80 && byte <= 0x9B) || (byte >= 0xA0 && byte <= 0xA5);
 }
 
+// What DosToWin shows for each byte on its own.
+const std::array<unsigned char, 256>& ShownBytes() {
+  static const std::array<unsigned char, 256> shown = [] {
+    std::array<unsigned char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+      table[byte] =
+          static_cast<unsigned char>(DosToWin(std::string(1, static_cast<char>(byte)))[0]);
+    return table;
+  }();
+  return shown;
+}
+
+// WinToDos gives the byte that DosToWin shows as the letter, and nothing
+// only where no byte is shown as it.
+void CheckWinToDos(unsigned char letter) {
+  const std::optional<char> byte = WinToDos(static_cast<char>(letter));
+  if (byte) {
+    Check(ShownBytes()[static_cast<unsigned char>(*byte)] == letter,
+          "WinToDos gave a byte that is shown as another letter");
+    return;
+  }
+  for (const unsigned char shown : ShownBytes())
+    Check(shown != letter, "WinToDos found no byte for a letter that a byte is shown as");
+}
+
 void CheckDosToWin(const std::string& text) {
   const std::string copy = text;
   const std::string shown = DosToWin(text);
@@ -29,6 +57,9 @@ void CheckDosToWin(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto in = static_cast<unsigned char>(text[i]);
     const auto out = static_cast<unsigned char>(shown[i]);
+    // Each byte is shown the same whatever stands around it.
+    Check(out == ShownBytes()[in], "a byte was shown otherwise in a text");
+    CheckWinToDos(in);
     if (!IsTableCode(in)) {
       Check(out == in, "a byte outside the table was converted");
       continue;

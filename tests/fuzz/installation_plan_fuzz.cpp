@@ -148,9 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // gp2.exe: of an edition's size (its bytes all zero), of another size, or none.
   const std::uint8_t exeChoice = input.Byte() % 7;
+  const auto exeEdition = static_cast<Edition>(exeChoice);
   const GameFolder game{kGameDir, GameExePathIn(kGameDir), fuzz::EditionChoice(input.Byte())};
   if (exeChoice < 5)
-    files.AddFile(game.GameExePath, "", ExeSizeOf(kAllEditions[exeChoice]));
+    files.AddFile(game.GameExePath, "", ExeSizeOf(exeEdition));
   else if (exeChoice == 5)
     files.AddFile(game.GameExePath, "MZ", 4096);
 
@@ -173,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (plan.result.status.ok()) {
-    Check(plan.result.edition == kAllEditions[exeChoice], "the edition is not gp2.exe's");
+    Check(plan.result.edition == exeEdition, "the edition is not gp2.exe's");
     CheckPlan(plan, newSet, files);
   }
   return 0;

@@ -85,26 +85,47 @@ bool MemoryFileSystem::IsFile(const std::string& path) const { return files_.cou
 
 bool MemoryFileSystem::IsFolder(const std::string& path) const { return folders_.count(path) != 0; }
 
+bool MemoryFileSystem::IsHidden(const std::string& path) const {
+  if (!IsFile(path) && !IsFolder(path)) return false;
+  const std::size_t cut = path.find_last_of(kDirSep);
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  return !name.empty() && name.front() == '.';
+}
+
+std::optional<std::string> MemoryFileSystem::NameIn(const std::string& folder,
+                                                    const std::string& path) {
+  const std::string prefix = folder.empty() ? std::string() : folder + kDirSep;
+  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
+    return std::nullopt;
+  std::string name = path.substr(prefix.size());
+  if (name.find(kDirSep) != std::string::npos) return std::nullopt;
+  return name;
+}
+
 std::string MemoryFileSystem::FindFirst(const std::string& pattern) const {
   const std::size_t cut = pattern.find_last_of(kDirSep);
   const std::string folder = cut == std::string::npos ? std::string() : pattern.substr(0, cut);
   const std::string namePattern = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-  if (!folder.empty() && !IsFolder(folder)) return {};
+  const auto entries = ListFolder(folder);
+  if (!entries) return {};
   // A folder's search also finds its own "." entry, as the system's does.
   if (MatchesPattern(namePattern, ".")) return ".";
-  const std::string prefix = folder.empty() ? std::string() : folder + kDirSep;
-  auto nameIn = [&prefix](const std::string& path) -> std::optional<std::string> {
-    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0)
-      return std::nullopt;
-    const std::string name = path.substr(prefix.size());
-    if (name.find(kDirSep) != std::string::npos) return std::nullopt;
-    return name;
-  };
-  for (const auto& [path, file] : files_)
-    if (const auto name = nameIn(path); name && MatchesPattern(namePattern, *name)) return *name;
-  for (const std::string& path : folders_)
-    if (const auto name = nameIn(path); name && MatchesPattern(namePattern, *name)) return *name;
+  for (const FolderEntry& entry : *entries)
+    if (MatchesPattern(namePattern, entry.name)) return entry.name;
   return {};
+}
+
+std::optional<std::vector<FolderEntry>> MemoryFileSystem::ListFolder(
+    const std::string& path) const {
+  if (!path.empty() && !IsFolder(path)) return std::nullopt;
+  std::vector<FolderEntry> entries;
+  auto add = [&](const std::string& entryPath, bool folder) {
+    if (auto name = NameIn(path, entryPath))
+      entries.push_back({std::move(*name), folder, IsHidden(entryPath)});
+  };
+  for (const auto& [entryPath, file] : files_) add(entryPath, false);
+  for (const std::string& entryPath : folders_) add(entryPath, true);
+  return entries;
 }
 
 std::optional<std::uint64_t> MemoryFileSystem::FileLength(const std::string& path) const {

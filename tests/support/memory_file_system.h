@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -30,7 +31,11 @@ class MemoryFileSystem final : public FileSystem {
 
   bool IsFile(const std::string& path) const override;
   bool IsFolder(const std::string& path) const override;
+  // A name that begins with a dot, as on the systems other than Windows.
+  bool IsHidden(const std::string& path) const override;
   std::string FindFirst(const std::string& pattern) const override;
+  // Files first, then folders, each in the order of their names.
+  std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
@@ -53,6 +58,9 @@ class MemoryFileSystem final : public FileSystem {
   // "" (the current folder, which always exists) when there is none.
   static std::string ParentOf(const std::string& path);
   bool ParentExists(const std::string& path) const;
+  // The name of path inside folder ("" for the current folder), when path
+  // is an entry of that folder itself.
+  static std::optional<std::string> NameIn(const std::string& folder, const std::string& path);
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;

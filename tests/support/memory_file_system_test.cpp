@@ -49,10 +49,24 @@ TEST(MemoryFileSystemTest, FilesNeedTheirFolderAndMoveAsOnDisk) {
   EXPECT_FALSE(files.DeleteFile("/g/circuits").ok());
 }
 
-TEST(MemoryFileSystemTest, FindFirstMatchesWildcardsInOneFolder) {
+TEST(MemoryFileSystemTest, ListsAndSearchesOneFolder) {
   MemoryFileSystem files;
   files.AddFile("/g/circuits/F1CT01.DAT", "");
+  files.AddFile("/g/circuits/.hidden", "");
   files.AddFolder("/g/circuits/trackset");
+  files.AddFile("/g/circuits/trackset/a.dat", "");
+
+  const auto entries = files.ListFolder("/g/circuits");
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 3u);
+  EXPECT_EQ((*entries)[0].name, ".hidden");
+  EXPECT_TRUE((*entries)[0].hidden);
+  EXPECT_EQ((*entries)[1].name, "F1CT01.DAT");
+  EXPECT_FALSE((*entries)[1].folder || (*entries)[1].hidden);
+  EXPECT_EQ((*entries)[2].name, "trackset");
+  EXPECT_TRUE((*entries)[2].folder);
+  EXPECT_FALSE(files.ListFolder("/g/circuits/F1CT01.DAT"));
+
   EXPECT_EQ(files.FindFirst("/g/circuits/*.*"), ".");
   EXPECT_EQ(files.FindFirst("/g/circuits/f1ct??.dat"), "F1CT01.DAT");
   EXPECT_EQ(files.FindFirst("/g/circuits/track*"), "trackset");
