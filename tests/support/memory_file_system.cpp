@@ -150,6 +150,14 @@ Status MemoryFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
   return Status::Ok();
 }
 
+Status MemoryFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
+                                       FileStart& out) const {
+  out = FileStart();
+  out.found = IsFile(path);
+  if (out.found) out.length = files_.at(path).length;
+  return ReadBytes(path, 0, count, out.bytes);
+}
+
 Status MemoryFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
   const auto found = files_.find(path);

@@ -39,6 +39,7 @@ class MemoryFileSystem final : public FileSystem {
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
+  Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;

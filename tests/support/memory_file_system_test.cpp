@@ -23,6 +23,13 @@ TEST(MemoryFileSystemTest, LongFileReadsZerosPastItsBytesAndGrowsByWrites) {
   EXPECT_EQ(files.FileLength("/g/gp2.exe"), 5'000'000u);
   ASSERT_TRUE(files.ReadBytes("/g/gp2.exe", 6'000'000, 10, out).ok());
   EXPECT_EQ(out, "");
+  FileStart start;
+  ASSERT_TRUE(files.ReadFileStart("/g/gp2.exe", 3, start).ok());
+  EXPECT_TRUE(start.found);
+  EXPECT_EQ(start.length, 5'000'000u);
+  EXPECT_EQ(start.bytes, "MZ\0"s);
+  EXPECT_FALSE(files.ReadFileStart("/g", 3, start).ok());
+  EXPECT_FALSE(start.found);
 
   ASSERT_TRUE(files.SetFileLength("/g/gp2.exe", 3).ok());
   EXPECT_EQ(files.Content("/g/gp2.exe"), "MZ\0"s);
