@@ -42,10 +42,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
-  return Upper(a) == Upper(b);
-}
-
 // A circuit file: a choice of its length (its bytes, or a game circuit's
 // length with its bytes at the start), then its first bytes.
 void AddCircuit(testing::MemoryFileSystem& files, const std::string& path, fuzz::FuzzInput& input) {
@@ -127,11 +123,12 @@ void CheckPlan(const InstallationPlan& plan, const std::vector<std::string>& new
     if (files.IsFile(source)) {
       Check(track.bytes == files.Content(source), "a source's bytes were not taken as they were");
     } else {
-      // A track file that a lower slot writes in the same installation.
+      // A track file that a lower slot writes in the same installation,
+      // whatever the spelling of the source.
       bool written = false;
       for (std::size_t lower = 0; lower < slot; ++lower)
         written = written || (plan.trackFiles[lower].bytes == track.bytes &&
-                              SamePathIgnoringCase(plan.trackFiles[lower].path, source));
+                              files.SameFile(plan.trackFiles[lower].path, source));
       Check(written, "a source absent at the start got bytes from nowhere");
     }
     if (const auto laps = OwnLaps(*track.bytes, plan.result.edition))
