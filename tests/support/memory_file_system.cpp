@@ -221,6 +221,16 @@ Status MemoryFileSystem::RenameFile(const std::string& from, const std::string& 
   return Status::Ok();
 }
 
+Status MemoryFileSystem::SyncFile(const std::string& path) {
+  if (IsFile(path)) return Status::Ok();
+  return Reason(IsFolder(path) ? std::errc::is_a_directory : std::errc::no_such_file_or_directory);
+}
+
+Status MemoryFileSystem::SyncFolder(const std::string& path) {
+  if (path.empty() || IsFolder(path)) return Status::Ok();
+  return Reason(IsFile(path) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
+}
+
 Status MemoryFileSystem::CreateFolder(const std::string& path) {
   if (IsFile(path) || IsFolder(path)) return Reason(std::errc::file_exists);
   if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);

@@ -47,6 +47,9 @@ class MemoryFileSystem final : public FileSystem {
   Status CopyFile(const std::string& from, const std::string& to) override;
   Status DeleteFile(const std::string& path) override;
   Status RenameFile(const std::string& from, const std::string& to) override;
+  // Memory keeps every change at once: a sync only checks that the entry is there.
+  Status SyncFile(const std::string& path) override;
+  Status SyncFolder(const std::string& path) override;
   Status CreateFolder(const std::string& path) override;
 
  private:

@@ -49,6 +49,10 @@ TEST(MemoryFileSystemTest, FilesNeedTheirFolderAndMoveAsOnDisk) {
 
   ASSERT_TRUE(files.CopyFile("/g/circuits/a.dat", "/g/circuits/b.dat").ok());
   ASSERT_TRUE(files.RenameFile("/g/circuits/b.dat", "/g/c.dat").ok());
+  EXPECT_TRUE(files.SyncFile("/g/c.dat").ok());
+  EXPECT_TRUE(files.SyncFolder("/g").ok());
+  EXPECT_FALSE(files.SyncFile("/g/circuits/b.dat").ok());
+  EXPECT_FALSE(files.SyncFolder("/g/c.dat").ok());
   EXPECT_FALSE(files.IsFile("/g/circuits/b.dat"));
   EXPECT_EQ(files.Content("/g/c.dat"), "a");
   ASSERT_TRUE(files.DeleteFile("/g/c.dat").ok());
