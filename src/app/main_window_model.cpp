@@ -1,6 +1,7 @@
 #include "app/main_window_model.h"
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "app/command_line.h"
@@ -182,34 +183,14 @@ bool MainWindowModel::InstallNewSet(Changed& changes) {
   changes = Changed::kNothing;
   std::vector<std::string> paths;
   for (const NewSetRow& row : newSet_) paths.push_back(row.path);
-
-  // The installation reads every circuit into its own TrackInfo, taken over
-  // only when the set is installed: a refused one changes nothing here.
-  TrackInfo reading = info_;
-  BusyScope busy(services_.busy);
-  const InstallResult result = InstallSet(paths, game_, language_, reading, services_.files);
-  busy.End();
-  // Asked to end while it wrote: everything is back as it was, and the
-  // program ends as asked.
-  if (result.interruption != 0) platform::EndAsInterrupted(result.interruption);
-  if (!result.recovery.empty())
-    services_.messages.Show(result.recovery, MessageStyle::kInformation, kRecoverTitle);
-  if (!result.status.ok()) {
-    services_.messages.Show(result.status.error(), MessageStyle::kExclamation, kInstallTitle);
-    return false;
-  }
-
-  // The layout written was that of gp2.exe's size now; names follow it.
-  game_.GameEdition = result.edition;
-  language_.edition = result.edition;
+  const bool installed = RunInstallation(
+      [&](TrackInfo& reading) {
+        return InstallSet(paths, game_, language_, reading, services_.files);
+      },
+      kInstallTitle);
+  if (!installed) return false;
   newSet_.clear();
   selectedNewSetRow_ = -1;
-  // The installation has listed the installed set from what it wrote,
-  // going on from its own reading, as ReadActualSet would.
-  browserFolder_ = TracksetDirIn(game_.GameDir);
-  installed_ = result.installed;
-  info_ = installed_.empty() ? reading : installed_.back().info;
-  ClearLabels();
   changes = kEverything;
   return true;
 }
@@ -231,24 +212,42 @@ Changed MainWindowModel::PutBackKeptSeason(KeptSeason season, const char* questi
                                            const char* title) {
   if (services_.messages.Show(question, MessageStyle::kYesNoQuestion, title) != Answer::kYes)
     return Changed::kNothing;
+  const bool restored = RunInstallation(
+      [&](TrackInfo& reading) {
+        return RestoreSeason(season, game_, language_, reading, services_.files);
+      },
+      title);
+  if (!restored) return Changed::kNothing;
+  return Changed::kInstalledSet | Changed::kLabels | Changed::kBrowserFolder;
+}
+
+bool MainWindowModel::RunInstallation(const std::function<InstallResult(TrackInfo&)>& install,
+                                      const char* title) {
+  // The installation reads every circuit into its own TrackInfo, taken over
+  // only when it succeeds: a refused one changes nothing here.
   TrackInfo reading = info_;
   BusyScope busy(services_.busy);
-  const InstallResult result = RestoreSeason(season, game_, language_, reading, services_.files);
+  const InstallResult result = install(reading);
   busy.End();
+  // Asked to end while it wrote: everything is back as it was, and the
+  // program ends as asked.
   if (result.interruption != 0) platform::EndAsInterrupted(result.interruption);
   if (!result.recovery.empty())
     services_.messages.Show(result.recovery, MessageStyle::kInformation, kRecoverTitle);
   if (!result.status.ok()) {
     services_.messages.Show(result.status.error(), MessageStyle::kExclamation, title);
-    return Changed::kNothing;
+    return false;
   }
+  // The layout written was that of gp2.exe's size now; names follow it.
   game_.GameEdition = result.edition;
   language_.edition = result.edition;
+  // The installation has listed the installed set from what it wrote,
+  // going on from its own reading, as ReadActualSet would.
   browserFolder_ = TracksetDirIn(game_.GameDir);
   installed_ = result.installed;
-  info_ = reading;
+  info_ = installed_.empty() ? reading : installed_.back().info;
   ClearLabels();
-  return Changed::kInstalledSet | Changed::kLabels | Changed::kBrowserFolder;
+  return true;
 }
 
 bool MainWindowModel::Exit() {

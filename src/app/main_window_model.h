@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "tracks/track_info.h"
 
 namespace pitboard {
+
+// The result of an installation (game/installer.h, which the window's own
+// sources do not include: its field names meet the toolkit's macros).
+struct InstallResult;
 
 // What an event changed, so that the window refreshes only those parts.
 enum class Changed : unsigned {
@@ -176,6 +181,11 @@ class MainWindowModel {
   void RecoverGame();
   // Puts a kept season back after the player's Yes to question under title.
   Changed PutBackKeptSeason(KeptSeason season, const char* question, const char* title);
+  // Runs one installation (of the New Set or of a kept season) with the busy
+  // pointer and takes over the installed set it listed; a refused or failed
+  // one shows its message under title and changes nothing. Returns whether
+  // it installed.
+  bool RunInstallation(const std::function<InstallResult(TrackInfo&)>& install, const char* title);
   // ReadActualSet: the browser in the trackset folder, the 16 installed
   // rows, the labels cleared.
   void ListInstalledSet();
