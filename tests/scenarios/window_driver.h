@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/window_services.h"
+
+namespace pitboard::scenarios {
+
+// The window's lists, by their names in the layout.
+enum class ListBox { kList1, kList2, kFile1, kDir1, kDrive1 };
+
+// What the player chooses with a button, a menu entry or the window's frame.
+enum class Command {
+  kInstallSet,       // Command3, "&Install Set"
+  kExit,             // Command2, "&Exit"
+  kOpen,             // mnuOpen, "&Open"
+  kSaveTrackList,    // mnuSave
+  kSaveTrackListAs,  // mnuSaveAs
+  kQuitter,          // mnuQuit, "&Quitter"
+  kGP2Location,      // mnuGP2Path
+  kRestoreOriginal,  // mnuRestore
+  kUndoLast,         // mnuUndo
+  kCloseWindow,      // the close box of the window's frame
+};
+
+// A key typed while a list has the focus.
+enum class Key { kPlus, kMinus, kDelete, kEnter };
+
+// Where a drag ends on List2: on a row, or below its last row.
+inline constexpr int kBelowLastRow = -1;
+
+// One window shell as a player drives it: each gesture is delivered the way
+// the shell's own system delivers a player's mouse and keys, and each
+// reading comes from the controls themselves, never from the model. Texts
+// are UTF-8. A gesture that a shell cannot play is a fault of that shell.
+class WindowDriver {
+ public:
+  virtual ~WindowDriver() = default;
+
+  // Makes the window over services, with driveRoots in its drive list, runs
+  // its Load event with the command-line text and shows it.
+  virtual void Open(WindowServices services, std::vector<std::string> driveRoots,
+                    const std::string& commandLine) = 0;
+
+  virtual void Click(ListBox list, int row) = 0;
+  virtual void DoubleClick(ListBox list, int row) = 0;
+  // Presses the left button on a row of from, moves in steps onto List2 at
+  // toRow (or kBelowLastRow) and releases there.
+  virtual void Drag(ListBox from, int row, int toRow) = 0;
+  // Gives list the focus, with row selected first when row >= 0, and types key.
+  virtual void Type(ListBox list, int row, Key key) = 0;
+  virtual void Choose(Command command) = 0;
+
+  // The rows of a list as shown, top to bottom.
+  virtual std::vector<std::string> Rows(ListBox list) const = 0;
+  // The selected row of a list, -1 for none.
+  virtual int Selected(ListBox list) const = 0;
+  // The texts of Label1(0) to Label1(7).
+  virtual std::vector<std::string> Labels() const = 0;
+  virtual std::string Caption() const = 0;
+  // Whether a menu entry or button can be chosen.
+  virtual bool Enabled(Command command) const = 0;
+  // Whether the exit flow ended the program.
+  virtual bool Ended() const = 0;
+};
+
+}  // namespace pitboard::scenarios
