@@ -17,6 +17,8 @@ enum class Command {
   kOpen,             // mnuOpen, "&Open"
   kSaveTrackList,    // mnuSave
   kSaveTrackListAs,  // mnuSaveAs
+  kSaveTrackSet,     // mnuTrackSet, never enabled
+  kSaveTrackSetAs,   // mnuTrackSetAs, never enabled
   kQuitter,          // mnuQuit, "&Quitter"
   kGP2Location,      // mnuGP2Path
   kRestoreOriginal,  // mnuRestore
@@ -24,8 +26,8 @@ enum class Command {
   kCloseWindow,      // the close box of the window's frame
 };
 
-// A key typed while a list has the focus.
-enum class Key { kPlus, kMinus, kDelete, kEnter };
+// A key typed while a list has the focus; the arrows move its selection.
+enum class Key { kPlus, kMinus, kDelete, kEnter, kUp, kDown };
 
 // Where a drag ends on List2: on a row, or below its last row.
 inline constexpr int kBelowLastRow = -1;
@@ -43,6 +45,7 @@ class WindowDriver {
   virtual void Open(WindowServices services, std::vector<std::string> driveRoots,
                     const std::string& commandLine) = 0;
 
+  // A click on a row; on Drive1 it opens the drive list and picks the row.
   virtual void Click(ListBox list, int row) = 0;
   virtual void DoubleClick(ListBox list, int row) = 0;
   // Presses the left button on a row of from, moves in steps onto List2 at
@@ -61,6 +64,9 @@ class WindowDriver {
   virtual std::string Caption() const = 0;
   // Whether a menu entry or button can be chosen.
   virtual bool Enabled(Command command) const = 0;
+  // Whether the window is on screen; read also while a message or dialog
+  // is shown, since the start-up asks before the window first shows.
+  virtual bool Shown() const = 0;
   // Whether the exit flow ended the program.
   virtual bool Ended() const = 0;
 };

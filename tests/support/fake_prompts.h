@@ -43,6 +43,7 @@ class FakeMessageBox final : public MessageBoxService {
 // A file dialog that records the settings of every showing and returns
 // scripted paths ("" is a cancel). Showing it past the end of the script
 // fails the test and throws, so that code that would ask forever stops.
+// onShow, when set, runs as each dialog appears.
 class FakeFileDialog final : public FileDialogService {
  public:
   struct Shown {
@@ -56,11 +57,13 @@ class FakeFileDialog final : public FileDialogService {
   std::string ShowSave(const FileDialogSettings& settings) override { return Next(settings, true); }
 
   std::deque<std::string> answers;
+  std::function<void(const Shown&)> onShow;
   std::vector<Shown> shown;
 
  private:
   std::string Next(const FileDialogSettings& settings, bool save) {
     shown.push_back({settings, save});
+    if (onShow) onShow(shown.back());
     if (answers.empty()) {
       ADD_FAILURE() << "the file dialog was shown more often than scripted";
       throw std::runtime_error("file dialog script used up");
