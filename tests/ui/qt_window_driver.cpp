@@ -1,0 +1,291 @@
+#include "qt_window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <utility>
+
+#include "ui/form1.h"
+
+namespace pitboard::uitest {
+namespace {
+
+using scenarios::Command;
+using scenarios::Key;
+using scenarios::ListBox;
+
+// The drag a list started since earlier: a drag is a child of its source.
+QDrag* NewDragOf(const QObject& source, const QList<QDrag*>& earlier) {
+  for (QDrag* drag : source.findChildren<QDrag*>(Qt::FindDirectChildrenOnly)) {
+    if (!earlier.contains(drag)) return drag;
+  }
+  return nullptr;
+}
+
+// A copy of a drag's data, which goes with the drag once it has ended.
+std::unique_ptr<QMimeData> CopyOf(const QMimeData& data) {
+  auto copy = std::make_unique<QMimeData>();
+  for (const QString& format : data.formats()) copy->setData(format, data.data(format));
+  return copy;
+}
+
+}  // namespace
+
+QtWindowDriver::QtWindowDriver() = default;
+QtWindowDriver::~QtWindowDriver() = default;
+
+void QtWindowDriver::Open(WindowServices services, std::vector<std::string> driveRoots,
+                          const std::string& commandLine) {
+  form_ = std::make_unique<ui::Form1>(std::move(services), std::move(driveRoots));
+  QObject::connect(form_.get(), &ui::Form1::Ended, form_.get(), [this] { ended_ = true; });
+  form_->Load(commandLine);
+  form_->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get())) << "the window was not shown";
+}
+
+template <typename T>
+T* QtWindowDriver::Find(const char* name) const {
+  T* found = form_->findChild<T*>(QLatin1String(name));
+  if (found == nullptr) ADD_FAILURE() << "the window has no " << name;
+  return found;
+}
+
+QListWidget* QtWindowDriver::List(ListBox list) const {
+  switch (list) {
+    case ListBox::kList1:
+      return Find<QListWidget>("List1");
+    case ListBox::kList2:
+      return Find<QListWidget>("List2");
+    case ListBox::kFile1:
+      return Find<QListWidget>("File1");
+    case ListBox::kDir1:
+      return Find<QListWidget>("Dir1");
+    case ListBox::kDrive1:
+      break;
+  }
+  ADD_FAILURE() << "Drive1 is a drop-down list";
+  return nullptr;
+}
+
+QAbstractButton* QtWindowDriver::Button(Command command) const {
+  if (command == Command::kInstallSet) return Find<QPushButton>("Command3");
+  if (command == Command::kExit) return Find<QPushButton>("Command2");
+  return nullptr;
+}
+
+QAction* QtWindowDriver::Entry(Command command) const {
+  switch (command) {
+    case Command::kOpen:
+      return Find<QAction>("mnuOpen");
+    case Command::kSaveTrackList:
+      return Find<QAction>("mnuSave");
+    case Command::kSaveTrackListAs:
+      return Find<QAction>("mnuSaveAs");
+    case Command::kSaveTrackSet:
+      return Find<QAction>("mnuTrackSet");
+    case Command::kSaveTrackSetAs:
+      return Find<QAction>("mnuTrackSetAs");
+    case Command::kQuitter:
+      return Find<QAction>("mnuQuit");
+    case Command::kGP2Location:
+      return Find<QAction>("mnuGP2Path");
+    case Command::kRestoreOriginal:
+      return Find<QAction>("mnuRestore");
+    case Command::kUndoLast:
+      return Find<QAction>("mnuUndo");
+    default:
+      return nullptr;
+  }
+}
+
+QPoint QtWindowDriver::RowPoint(QListWidget& list, int row) const {
+  QListWidgetItem* item = list.item(row);
+  if (item == nullptr) {
+    ADD_FAILURE() << list.objectName().toStdString() << " has no row " << row;
+    return {};
+  }
+  list.scrollToItem(item);
+  return list.visualItemRect(item).center();
+}
+
+void QtWindowDriver::Click(ListBox list, int row) {
+  if (list == ListBox::kDrive1) {
+    ChooseDrive(row);
+    return;
+  }
+  QListWidget* widget = List(list);
+  if (widget == nullptr) return;
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, RowPoint(*widget, row));
+}
+
+void QtWindowDriver::ChooseDrive(int row) {
+  // The player opens the drop-down list and clicks the drive's row.
+  auto* drives = Find<QComboBox>("Drive1");
+  if (drives == nullptr) return;
+  QTest::mouseClick(drives, Qt::LeftButton);
+  QAbstractItemView* popup = drives->view();
+  if (!QTest::qWaitForWindowExposed(popup->window())) ADD_FAILURE() << "no drive list shown";
+  const QPoint point = popup->visualRect(popup->model()->index(row, 0)).center();
+  QTest::mouseMove(popup->viewport(), point);
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, point);
+}
+
+void QtWindowDriver::DoubleClick(ListBox list, int row) {
+  QListWidget* widget = List(list);
+  if (widget == nullptr) return;
+  // As the system sends a double-click: press, release, the double-click's
+  // press, release.
+  const QPoint point = RowPoint(*widget, row);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, point);
+  QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, point);
+  QTest::mouseRelease(widget->viewport(), Qt::LeftButton, {}, point);
+}
+
+QPoint QtWindowDriver::DropPoint(int toRow) const {
+  QListWidget& list = *List(ListBox::kList2);
+  if (toRow != scenarios::kBelowLastRow) return RowPoint(list, toRow);
+  const int rows = list.count();
+  if (rows == 0) return {list.viewport()->width() / 2, 5};
+  const QRect last = list.visualItemRect(list.item(rows - 1));
+  const QPoint below = last.center() + QPoint(0, last.height());
+  if (!list.viewport()->rect().contains(below)) ADD_FAILURE() << "List2 has no room below its rows";
+  return below;
+}
+
+void QtWindowDriver::Drag(ListBox from, int row, int toRow) {
+  QListWidget* source = List(from);
+  QListWidget* target = List(ListBox::kList2);
+  if (source == nullptr || target == nullptr) return;
+  QWidget* viewport = source->viewport();
+  const QPoint pressed = RowPoint(*source, row);
+
+  // The press, then moves in steps until the drag begins; the offscreen
+  // system ends the drag at once, and the data it carried is delivered here
+  // as the system delivers a drop on List2.
+  const QList<QDrag*> earlier = source->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
+  QPoint at = pressed;
+  const int step = QApplication::startDragDistance();
+  QPointer<QDrag> drag;
+  for (int moved = 1; moved <= 3 && drag == nullptr; ++moved) {
+    at = pressed + QPoint(0, moved * step / 2 + 1);
+    QTest::mouseMove(viewport, at);
+    drag = NewDragOf(*source, earlier);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+  if (drag == nullptr || drag->mimeData() == nullptr) return;
+  const std::unique_ptr<QMimeData> data = CopyOf(*drag->mimeData());
+
+  QWidget* drop = target->viewport();
+  const QPoint point = DropPoint(toRow);
+  QDragEnterEvent enter(QPoint(point.x(), 1), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(drop, &enter);
+  if (!enter.isAccepted()) return;
+  QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(drop, &move);
+  if (!move.isAccepted()) return;
+  QDropEvent dropped(point, Qt::CopyAction, data.get(), Qt::NoButton, {});
+  QApplication::sendEvent(drop, &dropped);
+}
+
+void QtWindowDriver::Type(ListBox list, int row, Key key) {
+  if (row >= 0) Click(list, row);
+  QWidget* widget = list == ListBox::kDrive1 ? static_cast<QWidget*>(Find<QComboBox>("Drive1"))
+                                             : static_cast<QWidget*>(List(list));
+  if (widget == nullptr) return;
+  widget->setFocus(Qt::TabFocusReason);
+  switch (key) {
+    case Key::kPlus:
+      QTest::keyClick(widget, '+');
+      return;
+    case Key::kMinus:
+      QTest::keyClick(widget, '-');
+      return;
+    case Key::kDelete:
+      QTest::keyClick(widget, Qt::Key_Delete);
+      return;
+    case Key::kEnter:
+      QTest::keyClick(widget, Qt::Key_Return);
+      return;
+    case Key::kUp:
+      QTest::keyClick(widget, Qt::Key_Up);
+      return;
+    case Key::kDown:
+      QTest::keyClick(widget, Qt::Key_Down);
+      return;
+  }
+}
+
+void QtWindowDriver::Choose(Command command) {
+  if (command == Command::kCloseWindow) {
+    form_->windowHandle()->close();
+    return;
+  }
+  if (QAbstractButton* button = Button(command)) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    return;
+  }
+  if (QAction* entry = Entry(command)) entry->trigger();
+}
+
+std::vector<std::string> QtWindowDriver::Rows(ListBox list) const {
+  std::vector<std::string> rows;
+  if (list == ListBox::kDrive1) {
+    const auto* drives = Find<QComboBox>("Drive1");
+    for (int i = 0; drives != nullptr && i < drives->count(); ++i)
+      rows.push_back(drives->itemText(i).toStdString());
+    return rows;
+  }
+  const QListWidget* widget = List(list);
+  for (int i = 0; widget != nullptr && i < widget->count(); ++i)
+    rows.push_back(widget->item(i)->text().toStdString());
+  return rows;
+}
+
+int QtWindowDriver::Selected(ListBox list) const {
+  if (list == ListBox::kDrive1) {
+    const auto* drives = Find<QComboBox>("Drive1");
+    return drives == nullptr ? -1 : drives->currentIndex();
+  }
+  const QListWidget* widget = List(list);
+  if (widget == nullptr) return -1;
+  const QList<QListWidgetItem*> selected = widget->selectedItems();
+  return selected.isEmpty() ? -1 : widget->row(selected.first());
+}
+
+std::vector<std::string> QtWindowDriver::Labels() const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "Label1_" + std::to_string(i);
+    const auto* label = Find<QLabel>(name.c_str());
+    texts.push_back(label == nullptr ? "<none>" : label->text().toStdString());
+  }
+  return texts;
+}
+
+std::string QtWindowDriver::Caption() const { return form_->windowTitle().toStdString(); }
+
+bool QtWindowDriver::Enabled(Command command) const {
+  if (command == Command::kCloseWindow) return form_->isVisible();
+  if (const QAbstractButton* button = Button(command)) return button->isEnabled();
+  const QAction* entry = Entry(command);
+  return entry != nullptr && entry->isEnabled();
+}
+
+bool QtWindowDriver::Shown() const { return form_ != nullptr && form_->isVisible(); }
+
+bool QtWindowDriver::Ended() const { return ended_; }
+
+}  // namespace pitboard::uitest
