@@ -137,9 +137,19 @@ void QtWindowDriver::ChooseDrive(int row) {
   QTest::mouseClick(drives, Qt::LeftButton);
   QAbstractItemView* popup = drives->view();
   if (!QTest::qWaitForWindowExposed(popup->window())) ADD_FAILURE() << "no drive list shown";
+  QWidget* rows = popup->viewport();
   const QPoint point = popup->visualRect(popup->model()->index(row, 0)).center();
-  QTest::mouseMove(popup->viewport(), point);
-  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, point);
+  // The pointer goes into the list away from where it opened it, as a
+  // player's does: a release right at the opening click picks nothing.
+  const QPoint opened = rows->mapFromGlobal(drives->mapToGlobal(drives->rect().center()));
+  const QRect inside = rows->rect().adjusted(2, 2, -2, -2);
+  QPoint away = inside.topLeft();
+  for (const QPoint corner : {inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+    if ((corner - opened).manhattanLength() > (away - opened).manhattanLength()) away = corner;
+  }
+  QTest::mouseMove(rows, away);
+  QTest::mouseMove(rows, point);
+  QTest::mouseClick(rows, Qt::LeftButton, {}, point);
 }
 
 void QtWindowDriver::DoubleClick(ListBox list, int row) {
