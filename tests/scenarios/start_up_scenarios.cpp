@@ -75,7 +75,10 @@ std::vector<WindowScenario> StartUpScenarios() {
                                 {Command::kSaveTrackSet, false},
                                 {Command::kSaveTrackSetAs, false},
                                 {Command::kQuitter, true},
-                                {Command::kGP2Location, true}}}},
+                                {Command::kGP2Location, true},
+                                {Command::kRestoreOriginal, true},
+                                {Command::kUndoLast, true},
+                                {Command::kCloseWindow, true}}}},
   };
 }
 

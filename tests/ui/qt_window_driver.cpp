@@ -288,7 +288,8 @@ std::vector<std::string> QtWindowDriver::Labels() const {
 std::string QtWindowDriver::Caption() const { return form_->windowTitle().toStdString(); }
 
 bool QtWindowDriver::Enabled(Command command) const {
-  if (command == Command::kCloseWindow) return form_->isVisible();
+  if (command == Command::kCloseWindow)
+    return form_->isVisible() && form_->windowFlags().testFlag(Qt::WindowCloseButtonHint);
   if (const QAbstractButton* button = Button(command)) return button->isEnabled();
   const QAction* entry = Entry(command);
   return entry != nullptr && entry->isEnabled();
