@@ -26,8 +26,8 @@ enum class Command {
   kCloseWindow,      // the close box of the window's frame
 };
 
-// A key typed while a list has the focus; the arrows move its selection.
-enum class Key { kPlus, kMinus, kDelete, kEnter, kUp, kDown };
+// A key typed while a list has the focus; the up arrow moves its selection.
+enum class Key { kPlus, kMinus, kDelete, kEnter, kUp };
 
 // Where a drag ends on List2: on a row, or below its last row.
 inline constexpr int kBelowLastRow = -1;

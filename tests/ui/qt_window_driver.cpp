@@ -232,9 +232,6 @@ void QtWindowDriver::Type(ListBox list, int row, Key key) {
     case Key::kUp:
       QTest::keyClick(widget, Qt::Key_Up);
       return;
-    case Key::kDown:
-      QTest::keyClick(widget, Qt::Key_Down);
-      return;
   }
 }
 
