@@ -56,7 +56,9 @@ std::string TwoDigits(int number) {
 MainWindowModel::MainWindowModel(WindowServices services)
     : services_(std::move(services)),
       // English until a game is found, as the game folder starts.
-      language_{Edition::English, DictionaryPathIn(services_.programFolder)} {}
+      language_{Edition::English, FindDictionary(services_.programFolder,
+                                                 services_.installed.dataFolder, services_.files)} {
+}
 
 std::string MainWindowModel::Caption(int major, int minor, int revision) {
   return "Pitboard v" + std::to_string(major) + "." + TwoDigits(minor) + "." + TwoDigits(revision);
@@ -67,8 +69,8 @@ GameFolderServices MainWindowModel::GameServices() {
 }
 
 Changed MainWindowModel::Start(const std::string& commandLine) {
-  RegisterLinkIn(services_.programFolder, services_.userDataFolder, services_.files,
-                 services_.starter);
+  RegisterLinkIn(services_.programFolder, services_.userDataFolder, services_.installed,
+                 services_.files, services_.starter);
   GameFolderServices gameServices = GameServices();
   StartPitboard(game_, gameServices);
   RecoverGame();

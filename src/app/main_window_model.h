@@ -62,7 +62,8 @@ class MainWindowModel {
   // The caption, "Pitboard v1.01.00" for version 1.1.0.
   static std::string Caption(int major, int minor, int revision);
 
-  // The start-up sequence: register the file types (once, ever), find the
+  // The start-up sequence: register the file types (once, ever, and not
+  // for an installed package's program, whose package did), find the
   // game, put back an installation into it that was interrupted (saying so
   // in a message, title "Recover Installation"), list the installed set, then take the command-line
   // text (one path, quotes removed) and open the track list it names. The window places itself and

@@ -4,6 +4,7 @@
 
 #include "app/user_prompts.h"
 #include "platform/file_system.h"
+#include "platform/installed_layout.h"
 #include "platform/program_starter.h"
 
 namespace pitboard {
@@ -17,9 +18,11 @@ class BusyPointer {
 
 // Everything the main window lends to its model: the files, the settings
 // store, the message boxes and dialogs, starting programs, the pointer, the
-// program's folder (where language.dic lies) and the user's data folder
+// program's folder (where language.dic lies), the user's data folder
 // (where the desktop learns the file types, on systems without a registry
-// editor). Tests pass fakes and temporary folders.
+// editor) and the folders of the installed package (its language.dic, and
+// the types it registered); none by default. Tests pass fakes and temporary
+// folders.
 struct WindowServices {
   FileSystem& files;
   SettingsStore& settings;
@@ -29,6 +32,7 @@ struct WindowServices {
   BusyPointer& busy;
   std::string programFolder;
   std::string userDataFolder;
+  platform::InstalledLayout installed = {};
 };
 
 }  // namespace pitboard

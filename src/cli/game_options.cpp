@@ -2,13 +2,19 @@
 
 #include "cli/command_error.h"
 #include "game/patch_layout.h"
+#include "platform/installed_layout.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 
 namespace pitboard::cli {
 
+std::string DefaultDictionaryPath(const CommandContext& context) {
+  return FindDictionary(platform::ProgramFolder(), platform::PackageLayout().dataFolder,
+                        context.files);
+}
+
 std::string DictionaryPath(const CommandContext& context) {
-  if (!context.arguments.Has(kOptDic)) return DictionaryPathIn(platform::ProgramFolder());
+  if (!context.arguments.Has(kOptDic)) return DefaultDictionaryPath(context);
   const std::string path = context.arguments.Value(kOptDic);
   if (!context.files.IsFile(path)) Refuse(path + ": no such dictionary file");
   return AbsolutePath(path);

@@ -11,9 +11,13 @@
 namespace pitboard::cli {
 
 // The dictionary to read: the file of --dic, made absolute so that the
-// system's profile service never looks for it elsewhere, or language.dic
-// beside the program. A --dic that names no file is refused.
+// system's profile service never looks for it elsewhere, or the default
+// one. A --dic that names no file is refused.
 std::string DictionaryPath(const CommandContext& context);
+
+// language.dic beside the program, else the installed package's (see
+// FindDictionary).
+std::string DefaultDictionaryPath(const CommandContext& context);
 
 // file with the current folder put before it when it is relative, and
 // nothing more (links and ".." stay as written); refused when the current

@@ -4,14 +4,13 @@
 #include "cli/terminal_text.h"
 #include "cli/track_list_reading.h"
 #include "files/track_list.h"
-#include "platform/program_folder.h"
 
 namespace pitboard::cli {
 
 int RunList(CommandContext& context) {
   if (context.operands.size() != 1) UsageError("list needs exactly one track list");
   // The circuits' names play no part in the paths, so any edition will do.
-  const Language language{Edition::English, DictionaryPathIn(platform::ProgramFolder())};
+  const Language language{Edition::English, DefaultDictionaryPath(context)};
   TrackInfo info;
   for (const std::string& path :
        ReadTrackListPaths(context.operands[0], language, info, context.files))

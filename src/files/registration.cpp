@@ -5,9 +5,20 @@
 
 namespace pitboard {
 
+bool RegisteredByPackage(const std::string& programFolder,
+                         const platform::InstalledLayout& installed, const FileSystem& files) {
+  // A program started from a build folder or an unpacked copy registers
+  // itself, even where the package is installed too: the types the package
+  // registered start the package's program, not this one.
+  if (installed.programFolder.empty() || installed.mimeTypesFile.empty()) return false;
+  return files.SameFile(programFolder, installed.programFolder) &&
+         files.IsFile(installed.mimeTypesFile);
+}
+
 void RegisterLinkIn(const std::string& programFolder, const std::string& dataFolder,
-                    FileSystem& files, ProgramStarter& starter) {
-  if (programFolder.empty()) return;
+                    const platform::InstalledLayout& installed, FileSystem& files,
+                    ProgramStarter& starter) {
+  if (programFolder.empty() || RegisteredByPackage(programFolder, installed, files)) return;
   if constexpr (platform::kHasRegistryEditor) {
     RegisterWithRegistryEditor(programFolder, files, starter);
   } else {
@@ -16,7 +27,8 @@ void RegisterLinkIn(const std::string& programFolder, const std::string& dataFol
 }
 
 void RegisterLink(FileSystem& files, ProgramStarter& starter) {
-  RegisterLinkIn(platform::ProgramFolder(), platform::UserDataFolder(), files, starter);
+  RegisterLinkIn(platform::ProgramFolder(), platform::UserDataFolder(), platform::PackageLayout(),
+                 files, starter);
 }
 
 }  // namespace pitboard

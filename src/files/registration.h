@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/installed_layout.h"
 #include "platform/program_starter.h"
 
 namespace pitboard {
@@ -30,14 +31,23 @@ std::string DesktopEntry(const std::string& programPath);
 void RegisterWithDesktop(const std::string& dataFolder, const std::string& programPath,
                          FileSystem& files, ProgramStarter& starter);
 
+// The installed package has associated the file types already: the program
+// in programFolder is the package's (it runs from the package's program
+// folder) and the package's shared-mime-info file is there.
+bool RegisteredByPackage(const std::string& programFolder,
+                         const platform::InstalledLayout& installed, const FileSystem& files);
+
 // Associates the file types with Pitboard, the program in programFolder, the
 // way this system does it, once: through a registry script in programFolder
 // where there is a registry editor, else through the desktop data in
-// dataFolder. Nothing happens for an empty programFolder.
+// dataFolder. Nothing happens for an empty programFolder, nor for the
+// program of an installed package that registered them (RegisteredByPackage).
 void RegisterLinkIn(const std::string& programFolder, const std::string& dataFolder,
-                    FileSystem& files, ProgramStarter& starter);
+                    const platform::InstalledLayout& installed, FileSystem& files,
+                    ProgramStarter& starter);
 
-// RegisterLinkIn for the running program and the user's own data folder.
+// RegisterLinkIn for the running program, the user's own data folder and
+// the package this program was built for.
 void RegisterLink(FileSystem& files, ProgramStarter& starter);
 
 }  // namespace pitboard

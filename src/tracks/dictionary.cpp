@@ -26,6 +26,19 @@ std::string DictionaryPathIn(const std::string& programFolder) {
   return platform::JoinPath(programFolder, kDictionaryFileName);
 }
 
+std::string FindDictionary(const std::string& programFolder, const std::string& installedDataFolder,
+                           const FileSystem& files) {
+  const std::string beside = DictionaryPathIn(programFolder);
+  if (installedDataFolder.empty()) return beside;
+  // Anything under the name beside the program is the player's, even one
+  // that cannot be read or examined: it is taken, so that an installation
+  // refuses it rather than quietly writing the other dictionary's forms.
+  EntryKind kind = EntryKind::Absent;
+  if (!files.ExamineEntry(beside, kind).ok() || kind != EntryKind::Absent) return beside;
+  const std::string installed = DictionaryPathIn(installedDataFolder);
+  return files.IsFile(installed) ? installed : beside;
+}
+
 std::string ReadIniString(const std::string& section, const std::string& key,
                           const std::string& path) {
   std::array<char, kValueBufferSize> buffer{};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/status.h"
 #include "tracks/edition.h"
 #include "tracks/track_info.h"
@@ -19,6 +20,14 @@ inline constexpr const char* kDictionaryFileName = "language.dic";
 
 // programFolder + separator + "language.dic".
 std::string DictionaryPathIn(const std::string& programFolder);
+
+// The dictionary the programs read: language.dic beside the program where
+// there is one, else the one in installedDataFolder (an installed package's)
+// where there is one there, else the path beside the program, which then
+// names no file and renames nothing. An empty installedDataFolder is not
+// looked in.
+std::string FindDictionary(const std::string& programFolder, const std::string& installedDataFolder,
+                           const FileSystem& files);
 
 // The value stored under key in section of the profile file at path, at most
 // 254 characters; empty when the file, the section or the key is missing.

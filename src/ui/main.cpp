@@ -4,6 +4,7 @@
 #include "platform/command_line_tail.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
+#include "platform/installed_layout.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "platform/program_starter.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   ui::QtFileDialog dialogs;
   ui::QtBusyPointer busy;
   ui::Form1 window({*files, settings, messages, dialogs, *starter, busy, platform::ProgramFolder(),
-                    platform::UserDataFolder()},
+                    platform::UserDataFolder(), platform::PackageLayout()},
                    platform::DriveRoots());
   messages.SetParent(&window);
   dialogs.SetParent(&window);

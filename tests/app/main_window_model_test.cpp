@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/registration.h"
 #include "files/track_list.h"
 #include "game/installation_messages.h"
 #include "platform/paths.h"
@@ -187,6 +188,23 @@ TEST_F(MainWindowModelTest, RegistersTheFileTypesOnceAndOnlyOnce) {
   StartModel();
   EXPECT_EQ(starter_.started.size(), starts);
   EXPECT_TRUE(TakeSnapshot(temp_.path()) == before);
+}
+
+// The program of an installed package reads the package's dictionary where
+// none lies beside it, and leaves the file types to the package.
+TEST_F(MainWindowModelTest, AnInstalledPackagesProgramTakesItsDictionaryAndTypes) {
+  MakeStoredDemoGame();
+  installed_ = {programDir_, temp_.Join("share"), temp_.Join("pitboard.xml")};
+  const std::string dictionary =
+      temp_.Write(JoinPath("share", "language.dic"), "[English]\r\nItaly=Italia\r\n");
+  temp_.Write("pitboard.xml", MimeTypesXml());
+
+  MainWindowModel& model = StartModel();
+  EXPECT_EQ(model.Naming().dictionaryPath, dictionary);
+  EXPECT_EQ(model.InstalledRows()[11].text, "Monza, Italia, 1994");
+  EXPECT_TRUE(starter_.started.empty());
+  EXPECT_FALSE(local_->IsFile(JoinPath(programDir_, "pitboard.reg")));
+  EXPECT_FALSE(local_->IsFolder(JoinPath(dataDir_, "applications")));
 }
 
 // ---- The command line --------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "files/registration.h"
@@ -29,6 +30,18 @@ TEST(RegisterLink, GivesTheDesktopTheWindowProgramBesideThisOne) {
             DesktopEntry(platform::JoinPath(platform::ProgramFolder(), "pitboard")));
   EXPECT_EQ(starter.started.size(), 2u);
   EXPECT_FALSE(files->IsFile(platform::JoinPath(platform::ProgramFolder(), "pitboard.reg")));
+}
+
+// The running program's folder comes with its links resolved; the
+// package's, from the install prefix, may be spelled through one.
+TEST(RegisteredByPackage, KnowsThePackagesFolderThroughALink) {
+  testing::TempFolder temp;
+  const std::string programs = temp.Join("usr-bin");
+  ASSERT_TRUE(std::filesystem::create_directory(programs));
+  std::filesystem::create_directory_symlink(programs, temp.Join("bin"));
+  const platform::InstalledLayout package{temp.Join("bin"), temp.Join("pitboard"),
+                                          temp.Write("pitboard.xml", MimeTypesXml())};
+  EXPECT_TRUE(RegisteredByPackage(programs, package, *MakeLocalFileSystem()));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   WindowServices Services(FileSystem& files) {
-    return {files, settings_, messages_, dialogs_, starter_, busy_, programDir_, dataDir_};
+    return {files, settings_,   messages_, dialogs_,  starter_,
+            busy_, programDir_, dataDir_,  installed_};
   }
 
   // A demo game in dir, stored as the game folder.
@@ -77,6 +78,8 @@ class MainWindowFixture : public ::testing::Test {
   const std::string gameDir_;
   const std::string programDir_;
   const std::string dataDir_;
+  // No installed package unless a test gives one.
+  platform::InstalledLayout installed_;
   std::unique_ptr<FileSystem> local_;
   FakeSettingsStore settings_;
   FakeMessageBox messages_;

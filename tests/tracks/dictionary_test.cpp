@@ -123,6 +123,46 @@ TEST(DictionaryPathTest, IsTheFileNameInTheProgramFolder) {
   EXPECT_EQ(DictionaryPathIn("folder"), std::string("folder") + platform::kDirSep + "language.dic");
 }
 
+// The programs look beside themselves first, then in an installed
+// package's data folder; with neither, the path beside them renames nothing.
+TEST(FindDictionaryTest, TakesTheOneBesideTheProgramFirstThenTheInstalledOne) {
+  enum class Beside { kNothing, kFile, kFolder };
+  struct Case {
+    const char* name;
+    Beside beside;
+    bool installedFile;   // the installed data folder holds language.dic
+    bool installedKnown;  // an installed data folder is given at all
+    bool takesInstalled;
+  };
+  const Case cases[] = {
+      {"both", Beside::kFile, true, true, false},
+      {"only the installed one", Beside::kNothing, true, true, true},
+      {"neither", Beside::kNothing, false, true, false},
+      {"no installed folder given", Beside::kNothing, true, false, false},
+      // Not a file, yet the player's: the installation says it cannot read
+      // it rather than writing the installed dictionary's forms.
+      {"a folder beside", Beside::kFolder, true, true, false},
+  };
+  const auto files = MakeLocalFileSystem();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const std::string program = temp.Join("bin");
+    const std::string data = temp.Join("share");
+    ASSERT_TRUE(files->CreateFolder(program).ok());
+    ASSERT_TRUE(files->CreateFolder(data).ok());
+    const std::string beside = DictionaryPathIn(program);
+    const std::string installed = DictionaryPathIn(data);
+    const bool made = (c.beside != Beside::kFile || files->WriteFile(beside, "").ok()) &&
+                      (c.beside != Beside::kFolder || files->CreateFolder(beside).ok()) &&
+                      (!c.installedFile || files->WriteFile(installed, "").ok());
+    ASSERT_TRUE(made);
+
+    EXPECT_EQ(FindDictionary(program, c.installedKnown ? data : "", *files),
+              c.takesInstalled ? installed : beside);
+  }
+}
+
 TEST(TrimBlanksTest, DropsSpacesOnly) {
   EXPECT_EQ(TrimBlanks("  du, au  "), "du, au");
   EXPECT_EQ(TrimBlanks("   "), "");
