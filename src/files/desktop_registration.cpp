@@ -85,17 +85,19 @@ std::string MimeTypesXml() {
          "</mime-info>\n";
 }
 
-std::string DesktopEntry(const std::string& programPath) {
-  return std::string(
-             "[Desktop Entry]\n"
-             "Type=Application\n"
-             "Name=Pitboard\n"
-             "Comment=Composes and installs Grand Prix 2 seasons\n"
-             "Exec=") +
-         EscapedDesktopString(QuotedExecArgument(programPath)) + " %f\n" +
-         "MimeType=" + kTrackListType + ";" + kTrackSetType + ";\n" +
-         "Terminal=false\n"
-         "Categories=Game;\n";
+std::string DesktopEntry(const std::string& programPath, const std::string& iconName) {
+  std::string entry = std::string(
+                          "[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Pitboard\n"
+                          "Comment=Composes and installs Grand Prix 2 seasons\n"
+                          "Exec=") +
+                      EscapedDesktopString(QuotedExecArgument(programPath)) + " %f\n" +
+                      "MimeType=" + kTrackListType + ";" + kTrackSetType + ";\n" +
+                      "Terminal=false\n"
+                      "Categories=Game;\n";
+  if (!iconName.empty()) entry += "Icon=" + EscapedDesktopString(iconName) + "\n";
+  return entry;
 }
 
 void RegisterWithDesktop(const std::string& dataFolder, const std::string& programPath,

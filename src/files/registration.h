@@ -21,9 +21,10 @@ void RegisterWithRegistryEditor(const std::string& programFolder, FileSystem& fi
                                 ProgramStarter& starter);
 
 // The shared-mime-info types of track lists and track sets, and the desktop
-// entry of the window program at programPath.
+// entry of the window program at programPath, with the icon of the icon
+// theme named iconName where one is given (an installed package's).
 std::string MimeTypesXml();
-std::string DesktopEntry(const std::string& programPath);
+std::string DesktopEntry(const std::string& programPath, const std::string& iconName = "");
 
 // Where the desktop entry does not exist yet in dataFolder: writes the mime
 // types and the desktop entry and asks the desktop to take them in. Silent

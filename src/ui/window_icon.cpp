@@ -91,4 +91,6 @@ QIcon PitboardIcon() {
   return icon;
 }
 
+QPixmap PitboardIconPixmap(int size) { return Board(size); }
+
 }  // namespace pitboard::ui

@@ -52,6 +52,15 @@ TEST(DesktopEntry, NamesBothTypesAndQuotesTheProgramPathForExec) {
   }
 }
 
+// A program registering itself has no icon installed; the package's entry
+// names the icon of the theme.
+TEST(DesktopEntry, NamesAnIconOnlyWhenGivenOne) {
+  EXPECT_EQ(KeyValue(DesktopEntry("/usr/bin/pitboard"), "Icon"), "<none>");
+  const std::string entry = DesktopEntry("/usr/bin/pitboard", "pitboard");
+  EXPECT_EQ(KeyValue(entry, "Icon"), "pitboard");
+  EXPECT_EQ(KeyValue(entry, "Exec"), R"("/usr/bin/pitboard" %f)");
+}
+
 TEST(MimeTypes, GiveEachTypeItsGlob) {
   const std::string xml = MimeTypesXml();
   for (const auto& [type, glob] : std::vector<std::pair<std::string, std::string>>{
