@@ -1,7 +1,6 @@
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-// winver.h needs windows.h first.
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <winver.h>
 
 #include <string>
