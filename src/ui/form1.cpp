@@ -26,17 +26,19 @@
 namespace pitboard::ui {
 namespace {
 
-// The program's version, shown in the caption.
-constexpr int kVersionMajor = PITBOARD_VERSION_MAJOR;
-constexpr int kVersionMinor = PITBOARD_VERSION_MINOR;
-constexpr int kVersionRevision = PITBOARD_VERSION_PATCH;
+QStringList Texts(const std::vector<std::string>& shown) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(shown.size()));
+  for (const std::string& text : shown) texts << QString::fromStdString(text);
+  return texts;
+}
 
 // Fills a list with texts, keeping no selection; the program's filling is
 // no click of the player.
-void FillList(QListWidget& list, const QStringList& texts) {
+void FillList(QListWidget& list, const std::vector<std::string>& shown) {
   const QSignalBlocker blocker(list);
   list.clear();
-  list.addItems(texts);
+  list.addItems(Texts(shown));
 }
 
 std::string CurrentFolderText() {
@@ -76,8 +78,7 @@ class NewSetKeys final : public QObject {
 
 Form1::Form1(WindowServices services, std::vector<std::string> driveRoots, QWidget* parent)
     : QMainWindow(parent),
-      browser_(services.files, std::move(driveRoots), CurrentFolderText()),
-      model_(std::move(services)) {
+      controls_(std::move(services), std::move(driveRoots), CurrentFolderText()) {
   setObjectName(QStringLiteral("Form1"));
   BuildControls();
   BuildMenus();
@@ -95,24 +96,27 @@ void Form1::Load(const std::string& commandLine) {
     const QRect area = screen->geometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
-  setWindowTitle(QString::fromStdString(
-      MainWindowModel::Caption(kVersionMajor, kVersionMinor, kVersionRevision)));
-  Apply(model_.Start(commandLine));
+  setWindowTitle(QString::fromStdString(MainWindowControls::Caption()));
+  Apply(controls_.Start(commandLine));
   timer1_->start();
 }
 
 void Form1::Connect() {
-  connect(new ListClicks(*list1_), &ListClicks::Clicked, this, &Form1::ClickInstalled);
-  connect(new ListClicks(*file1_), &ListClicks::Clicked, this, &Form1::ClickFile);
+  connect(new ListClicks(*list1_), &ListClicks::Clicked, this,
+          [this](int row) { Apply(controls_.ClickInstalled(row)); });
+  connect(new ListClicks(*file1_), &ListClicks::Clicked, this,
+          [this](int row) { Apply(controls_.ClickFile(row)); });
   connect(new ListClicks(*list2_), &ListClicks::Clicked, this,
-          [this](int row) { Apply(model_.ClickNewSet(row)); });
-  connect(list1_, &QListWidget::itemDoubleClicked, this, &Form1::AddCurrentFile);
-  connect(file1_, &QListWidget::itemDoubleClicked, this, &Form1::AddCurrentFile);
+          [this](int row) { Apply(controls_.ClickNewSet(row)); });
+  connect(list1_, &QListWidget::itemDoubleClicked, this,
+          [this] { Apply(controls_.AddCurrentFile()); });
+  connect(file1_, &QListWidget::itemDoubleClicked, this,
+          [this] { Apply(controls_.AddCurrentFile()); });
   connect(list2_, &QListWidget::itemDoubleClicked, this,
-          [this] { Apply(model_.RemoveSelected()); });
+          [this] { Apply(controls_.RemoveSelected()); });
   new NewSetKeys(
-      *list2_, [this](char key) { Apply(model_.KeyOnNewSet(key)); },
-      [this] { Apply(model_.RemoveSelected()); });
+      *list2_, [this](char key) { Apply(controls_.KeyOnNewSet(key)); },
+      [this] { Apply(controls_.RemoveSelected()); });
 
   // The pointer's moves over the lists reach the hover tips. The drag
   // sources are installed after them, so that their filters run first: the
@@ -124,34 +128,35 @@ void Form1::Connect() {
   // Drag and drop, with the outline of txtItem's size.
   const QSize outline = txtItem_->size();
   new CircuitDragSource(
-      *list1_, [this](int row) { return PressInstalled(row); }, outline);
+      *list1_, [this](int row) { return Carry(controls_.PressInstalled(row)); }, outline);
   new CircuitDragSource(
-      *file1_, [this](int row) { return PressFile(row); }, outline);
+      *file1_, [this](int row) { return Carry(controls_.PressFile(row)); }, outline);
   new CircuitDropTarget(*list2_, [this](QPoint point) { DropOnNewSet(point); });
   connect(timer1_, &QTimer::timeout, this, &Form1::TickTip);
 
-  connect(mnuOpen_, &QAction::triggered, this, [this] { Apply(model_.Open()); });
-  connect(mnuSave_, &QAction::triggered, this, [this] { model_.SaveTrackList(); });
-  connect(mnuSaveAs_, &QAction::triggered, this, [this] { model_.SaveTrackListAs(); });
-  connect(mnuTrackSet_, &QAction::triggered, this, [this] { model_.SaveTrackSet(); });
-  connect(mnuTrackSetAs_, &QAction::triggered, this, [this] { model_.SaveTrackSetAs(); });
+  connect(mnuOpen_, &QAction::triggered, this, [this] { Apply(controls_.Open()); });
+  connect(mnuSave_, &QAction::triggered, this, [this] { controls_.SaveTrackList(); });
+  connect(mnuSaveAs_, &QAction::triggered, this, [this] { controls_.SaveTrackListAs(); });
+  connect(mnuTrackSet_, &QAction::triggered, this, [this] { controls_.SaveTrackSet(); });
+  connect(mnuTrackSetAs_, &QAction::triggered, this, [this] { controls_.SaveTrackSetAs(); });
 
-  connect(drive1_, &QComboBox::activated, this, &Form1::ChooseDrive);
+  connect(drive1_, &QComboBox::activated, this,
+          [this](int index) { Apply(controls_.ChooseDrive(index)); });
   connect(dir1_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { OpenFolderRow(dir1_->row(item)); });
+          [this](QListWidgetItem* item) { Apply(controls_.OpenFolderRow(dir1_->row(item))); });
 
-  connect(command3_, &QPushButton::clicked, this, &Form1::InstallSet);
+  connect(command3_, &QPushButton::clicked, this, [this] { Apply(controls_.InstallNewSet()); });
   connect(command2_, &QPushButton::clicked, this, &Form1::close);
   connect(mnuQuit_, &QAction::triggered, this, &Form1::close);
-  connect(mnuGP2Path_, &QAction::triggered, this, &Form1::ChooseGameLocation);
+  connect(mnuGP2Path_, &QAction::triggered, this,
+          [this] { Apply(controls_.ChooseGameLocation()); });
   connect(mnuRestore_, &QAction::triggered, this,
-          [this] { Apply(model_.RestoreOriginalSeason()); });
-  connect(mnuUndo_, &QAction::triggered, this, [this] { Apply(model_.UndoLastInstallation()); });
+          [this] { Apply(controls_.RestoreOriginalSeason()); });
+  connect(mnuUndo_, &QAction::triggered, this, [this] { Apply(controls_.UndoLastInstallation()); });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (ended_ || model_.Exit()) {
-    ended_ = true;
+  if (controls_.Exit()) {
     // Every window of the program closes, the tip too, and its timer stops.
     timer1_->stop();
     if (frmHelp_ != nullptr) frmHelp_->hide();
@@ -168,110 +173,63 @@ void Form1::Apply(Changed changes) {
   if (Has(changes, Changed::kNewSet)) ShowNewSet();
   if (Has(changes, Changed::kNewSet) || Has(changes, Changed::kSelection)) ShowSelection();
   if (Has(changes, Changed::kLabels)) ShowLabels();
-  if (Has(changes, Changed::kBrowserFolder)) SetFolder(model_.BrowserFolder());
+  if (Has(changes, Changed::kBrowserFolder)) ShowFolder();
 }
 
-void Form1::ShowInstalledSet() {
-  QStringList texts;
-  for (const CircuitRow& row : model_.InstalledRows()) texts << ShownGameText(row.text);
-  FillList(*list1_, texts);
-}
+void Form1::ShowInstalledSet() { FillList(*list1_, controls_.InstalledRowTexts()); }
 
-void Form1::ShowNewSet() {
-  QStringList texts;
-  for (const NewSetRow& row : model_.NewSetRows()) texts << ShownGameText(row.text);
-  FillList(*list2_, texts);
-}
+void Form1::ShowNewSet() { FillList(*list2_, controls_.NewSetRowTexts()); }
 
 void Form1::ShowSelection() {
   const QSignalBlocker blocker(list2_);
-  list2_->setCurrentRow(model_.SelectedNewSetRow());
+  list2_->setCurrentRow(controls_.SelectedNewSetRow());
 }
 
 void Form1::ShowLabels() {
-  const std::array<std::string, 8>& labels = model_.Labels();
-  for (std::size_t i = 0; i < labels.size(); ++i) label1_[i]->setText(ShownGameText(labels[i]));
+  const std::array<std::string, 8> labels = controls_.LabelTexts();
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    label1_[i]->setText(QString::fromStdString(labels[i]));
 }
 
 void Form1::ShowDrives() {
   const QSignalBlocker blocker(drive1_);
   drive1_->clear();
-  for (const std::string& label : browser_.DriveLabels()) drive1_->addItem(ShownSystemText(label));
-  drive1_->setCurrentIndex(browser_.SelectedDrive());
+  drive1_->addItems(Texts(controls_.DriveTexts()));
+  drive1_->setCurrentIndex(controls_.SelectedDrive());
 }
 
-void Form1::SetFolder(const std::string& folder) {
-  browser_.SetFolder(folder);
-  FolderChanged();
-}
-
-void Form1::FolderChanged() {
+void Form1::ShowFolder() {
   static const QIcon openIcon = FolderIcon(true);
   static const QIcon closedIcon = FolderIcon(false);
   {
     const QSignalBlocker blocker(dir1_);
     dir1_->clear();
-    for (const FolderRow& row : browser_.FolderRows()) {
-      auto* item = new QListWidgetItem(row.open ? openIcon : closedIcon, ShownSystemText(row.name));
-      item->setData(kLevelRole, row.level);
+    const std::vector<std::string> names = controls_.FolderRowTexts();
+    const std::vector<FolderRow>& rows = controls_.Browser().FolderRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto* item = new QListWidgetItem(rows[i].open ? openIcon : closedIcon,
+                                       QString::fromStdString(names[i]));
+      item->setData(kLevelRole, rows[i].level);
       dir1_->addItem(item);
     }
-    dir1_->setCurrentRow(browser_.CurrentFolderRow());
+    dir1_->setCurrentRow(controls_.CurrentFolderRow());
   }
-  QStringList files;
-  for (const std::string& name : browser_.Files()) files << ShownSystemText(name);
-  FillList(*file1_, files);
-  model_.ChangeFolder(browser_.Folder());
+  FillList(*file1_, controls_.FileRowTexts());
 }
 
-void Form1::ChooseDrive(int index) {
-  if (!browser_.ChooseDrive(index)) return;
-  FolderChanged();
-}
-
-void Form1::OpenFolderRow(int row) {
-  if (!browser_.OpenFolderRow(row)) return;
-  FolderChanged();
-}
-
-void Form1::ClickInstalled(int row) { Apply(model_.ClickInstalled(row)); }
-
-void Form1::ClickFile(int row) {
-  if (row < 0 || row >= static_cast<int>(browser_.Files().size())) return;
-  Apply(model_.ClickFile(browser_.Folder(), browser_.Files()[static_cast<std::size_t>(row)]));
-}
-
-void Form1::AddCurrentFile() { Apply(model_.AddCurrentFile()); }
-
-std::optional<QString> Form1::PressInstalled(int row) { return Carry(model_.PressInstalled(row)); }
-
-std::optional<QString> Form1::PressFile(int row) {
-  if (row < 0 || row >= static_cast<int>(browser_.Files().size())) return std::nullopt;
-  return Carry(
-      model_.PressFile(browser_.Folder(), browser_.Files()[static_cast<std::size_t>(row)]));
-}
-
-std::optional<QString> Form1::Carry(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
+std::optional<QString> Form1::Carry(const std::optional<std::string>& shownText) {
+  if (!shownText) return std::nullopt;
   // The press read the circuit as a click does, also on the row already
   // selected, which the list tells no click of when a drag follows.
   ShowLabels();
-  txtItem_->setText(ShownGameText(*text));
+  txtItem_->setText(QString::fromStdString(*shownText));
   return txtItem_->text();
 }
 
 void Form1::DropOnNewSet(QPoint point) {
   // The row under the point in the list as it is before the drop.
   const QModelIndex row = list2_->indexAt(point);
-  Apply(model_.DropOnNewSet(row.isValid() ? row.row() : -1));
+  Apply(controls_.DropOnNewSet(row.isValid() ? row.row() : -1));
 }
-
-void Form1::InstallSet() {
-  Changed changes = Changed::kNothing;
-  model_.InstallNewSet(changes);
-  Apply(changes);
-}
-
-void Form1::ChooseGameLocation() { Apply(model_.ChooseGameLocation()); }
 
 }  // namespace pitboard::ui

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/folder_browser.h"
 #include "app/hover_tips.h"
-#include "app/main_window_model.h"
+#include "app/main_window_controls.h"
 
 class QAction;
 class QComboBox;
@@ -26,7 +25,7 @@ namespace pitboard::ui {
 class FrmHelp;
 
 // The main window: the controls and menus of the layout, each bound to the
-// window's model and browser, which keep every rule. The window takes its
+// window's model and browser (MainWindowControls), which keep every rule. The window takes its
 // services (files, settings, message boxes, dialogs) from outside, so that
 // tests answer its questions.
 class Form1 final : public QMainWindow {
@@ -43,8 +42,8 @@ class Form1 final : public QMainWindow {
   // the game folder, the installed set) and takes the command-line text.
   void Load(const std::string& commandLine);
 
-  const MainWindowModel& Model() const { return model_; }
-  const FolderBrowser& Browser() const { return browser_; }
+  const MainWindowModel& Model() const { return controls_.Model(); }
+  const FolderBrowser& Browser() const { return controls_.Browser(); }
 
  signals:
   // The exit flow let the program end: it ends now, and nothing of the
@@ -70,34 +69,16 @@ class Form1 final : public QMainWindow {
   void ShowSelection();
   void ShowLabels();
   void ShowDrives();
-  // The program sets the folder of the folder list; its change event
-  // follows, as when the player opens a folder.
-  void SetFolder(const std::string& folder);
-  // The change event of the folder list: the file list follows it.
-  void FolderChanged();
+  // The folder list and the file list, after their folder changed.
+  void ShowFolder();
 
-  void ChooseDrive(int index);
-  void OpenFolderRow(int row);
-  void ClickInstalled(int row);
-  void ClickFile(int row);
-  void AddCurrentFile();
-  void InstallSet();
-  void ChooseGameLocation();
-
-  // A press on a row of List1 or File1 (-1: none): the text to drag, or
-  // nothing and no drag.
-  std::optional<QString> PressInstalled(int row);
-  std::optional<QString> PressFile(int row);
   // Shows what a press read and puts its text into txtItem.
-  std::optional<QString> Carry(const std::optional<std::string>& text);
+  std::optional<QString> Carry(const std::optional<std::string>& shownText);
   // A circuit dropped on List2 at point, in its viewport.
   void DropOnNewSet(QPoint point);
 
   // form1_tips.cpp: the hover tips.
   QListWidget& ListOf(ListName list) const;
-  // The text of a list's row as the model holds it, for File1 the file's
-  // name; nothing for no such row.
-  std::optional<std::string> RowText(ListName list, int row) const;
   // A pointer move over a list, at point in its viewport.
   void PointerOnList(ListName list, QPoint point);
   // The tick of Timer1.
@@ -106,10 +87,8 @@ class Form1 final : public QMainWindow {
   // ShowTip with a text: frmHelp, made on first use, at the pointer.
   void ShowTip(const QString& text);
 
-  FolderBrowser browser_;
-  MainWindowModel model_;
-  HoverTips tips_{model_};
-  bool ended_ = false;
+  MainWindowControls controls_;
+  HoverTips tips_{controls_.Model()};
 
   QLabel* label10_ = nullptr;
   QListWidget* list1_ = nullptr;

@@ -12,16 +12,6 @@
 #include "ui/twips.h"
 
 namespace pitboard::ui {
-namespace {
-
-// What text makes of the row-th of rows; nothing for no such row.
-template <typename Rows, typename Text>
-std::optional<std::string> RowOf(const Rows& rows, int row, Text text) {
-  if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
-  return text(rows[static_cast<std::size_t>(row)]);
-}
-
-}  // namespace
 
 QListWidget& Form1::ListOf(ListName list) const {
   switch (list) {
@@ -35,22 +25,11 @@ QListWidget& Form1::ListOf(ListName list) const {
   return *file1_;
 }
 
-std::optional<std::string> Form1::RowText(ListName list, int row) const {
-  switch (list) {
-    case ListName::List1:
-      return RowOf(model_.InstalledRows(), row, [](const CircuitRow& shown) { return shown.text; });
-    case ListName::List2:
-      return RowOf(model_.NewSetRows(), row, [](const NewSetRow& shown) { return shown.text; });
-    case ListName::File1:
-      break;
-  }
-  return RowOf(browser_.Files(), row, [](const std::string& name) { return name; });
-}
-
 void Form1::PointerOnList(ListName list, QPoint point) {
   QListWidget& widget = ListOf(list);
   const QModelIndex index = widget.indexAt(point);
-  const std::optional<std::string> text = RowText(list, index.isValid() ? index.row() : -1);
+  const std::optional<std::string> text =
+      controls_.RowText(list, index.isValid() ? index.row() : -1);
   // x from the list's left edge, not its viewport's.
   const double xTwips = widget.viewport()->mapTo(&widget, point).x() * Twips(*this).PerPixelX();
   tips_.ListTip(list, text ? index.row() : -1, text.value_or(""), xTwips);

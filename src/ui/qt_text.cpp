@@ -1,5 +1,6 @@
 #include "ui/qt_text.h"
 
+#include "app/shown_text.h"
 #include "platform/system_text.h"
 #include "tracks/unicode_text.h"
 
@@ -10,7 +11,7 @@ QString ShownGameText(const std::string& cp1252) {
 }
 
 QString ShownSystemText(const std::string& text) {
-  return QString::fromStdString(EscapeControlCharacters(platform::SystemTextToUtf8(text)));
+  return QString::fromStdString(pitboard::ShownSystemText(text));
 }
 
 QString FromSystemText(const std::string& text) {

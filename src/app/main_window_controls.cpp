@@ -1,0 +1,174 @@
+#include "app/main_window_controls.h"
+
+#include <utility>
+
+#include "app/shown_text.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard {
+namespace {
+
+// The program's version, shown in the caption.
+constexpr int kVersionMajor = PITBOARD_VERSION_MAJOR;
+constexpr int kVersionMinor = PITBOARD_VERSION_MINOR;
+constexpr int kVersionRevision = PITBOARD_VERSION_PATCH;
+
+// What text makes of the row-th of rows; nothing for no such row.
+template <typename Rows, typename Text>
+auto RowOf(const Rows& rows, int row, Text text) -> std::optional<decltype(text(rows.front()))> {
+  if (row < 0 || row >= static_cast<int>(rows.size())) return std::nullopt;
+  return text(rows[static_cast<std::size_t>(row)]);
+}
+
+template <typename Rows, typename Text>
+std::vector<std::string> TextsOf(const Rows& rows, Text text) {
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (const auto& row : rows) texts.push_back(text(row));
+  return texts;
+}
+
+}  // namespace
+
+MainWindowControls::MainWindowControls(WindowServices services, std::vector<std::string> driveRoots,
+                                       const std::string& startFolder)
+    : browser_(services.files, std::move(driveRoots), startFolder), model_(std::move(services)) {}
+
+std::string MainWindowControls::Caption() {
+  return MainWindowModel::Caption(kVersionMajor, kVersionMinor, kVersionRevision);
+}
+
+Changed MainWindowControls::Follow(Changed changes) {
+  if (!Has(changes, Changed::kBrowserFolder)) return changes;
+  // Setting the folder list's folder from the program raises its change
+  // event, as the player's choice does: the file list follows.
+  browser_.SetFolder(model_.BrowserFolder());
+  return changes | FolderListed();
+}
+
+Changed MainWindowControls::FolderListed() {
+  // The folder as the list holds it (made absolute), which File1's paths
+  // are joined to.
+  return model_.ChangeFolder(browser_.Folder());
+}
+
+std::optional<std::string> MainWindowControls::FileOf(int row) const {
+  return RowOf(browser_.Files(), row, [](const std::string& name) { return name; });
+}
+
+Changed MainWindowControls::Start(const std::string& commandLine) {
+  return Follow(model_.Start(commandLine));
+}
+
+Changed MainWindowControls::ChooseGameLocation() { return Follow(model_.ChooseGameLocation()); }
+
+Changed MainWindowControls::ClickInstalled(int row) { return Follow(model_.ClickInstalled(row)); }
+
+Changed MainWindowControls::ClickFile(int row) {
+  const std::optional<std::string> file = FileOf(row);
+  if (!file) return Changed::kNothing;
+  return Follow(model_.ClickFile(browser_.Folder(), *file));
+}
+
+Changed MainWindowControls::ClickNewSet(int row) { return Follow(model_.ClickNewSet(row)); }
+
+Changed MainWindowControls::ChooseDrive(int index) {
+  if (!browser_.ChooseDrive(index)) return Changed::kNothing;
+  return FolderListed();
+}
+
+Changed MainWindowControls::OpenFolderRow(int row) {
+  if (!browser_.OpenFolderRow(row)) return Changed::kNothing;
+  return FolderListed();
+}
+
+Changed MainWindowControls::AddCurrentFile() { return Follow(model_.AddCurrentFile()); }
+
+Changed MainWindowControls::RemoveSelected() { return Follow(model_.RemoveSelected()); }
+
+Changed MainWindowControls::KeyOnNewSet(char key) { return Follow(model_.KeyOnNewSet(key)); }
+
+std::optional<std::string> MainWindowControls::PressInstalled(int row) {
+  const std::optional<std::string> text = model_.PressInstalled(row);
+  if (!text) return std::nullopt;
+  return ShownText(*text);
+}
+
+std::optional<std::string> MainWindowControls::PressFile(int row) {
+  const std::optional<std::string> file = FileOf(row);
+  if (!file) return std::nullopt;
+  const std::optional<std::string> text = model_.PressFile(browser_.Folder(), *file);
+  if (!text) return std::nullopt;
+  return ShownText(*text);
+}
+
+Changed MainWindowControls::DropOnNewSet(int row) { return Follow(model_.DropOnNewSet(row)); }
+
+Changed MainWindowControls::Open() { return Follow(model_.Open()); }
+
+bool MainWindowControls::SaveTrackList() { return model_.SaveTrackList(); }
+
+bool MainWindowControls::SaveTrackListAs() { return model_.SaveTrackListAs(); }
+
+void MainWindowControls::SaveTrackSet() { model_.SaveTrackSet(); }
+
+void MainWindowControls::SaveTrackSetAs() { model_.SaveTrackSetAs(); }
+
+Changed MainWindowControls::InstallNewSet() {
+  Changed changes = Changed::kNothing;
+  model_.InstallNewSet(changes);
+  return Follow(changes);
+}
+
+Changed MainWindowControls::RestoreOriginalSeason() {
+  return Follow(model_.RestoreOriginalSeason());
+}
+
+Changed MainWindowControls::UndoLastInstallation() { return Follow(model_.UndoLastInstallation()); }
+
+bool MainWindowControls::Exit() {
+  if (!ended_) ended_ = model_.Exit();
+  return ended_;
+}
+
+std::vector<std::string> MainWindowControls::InstalledRowTexts() const {
+  return TextsOf(model_.InstalledRows(), [](const CircuitRow& row) { return ShownText(row.text); });
+}
+
+std::vector<std::string> MainWindowControls::NewSetRowTexts() const {
+  return TextsOf(model_.NewSetRows(), [](const NewSetRow& row) { return ShownText(row.text); });
+}
+
+std::array<std::string, 8> MainWindowControls::LabelTexts() const {
+  std::array<std::string, 8> texts;
+  const std::array<std::string, 8>& labels = model_.Labels();
+  for (std::size_t i = 0; i < labels.size(); ++i) texts[i] = ShownText(labels[i]);
+  return texts;
+}
+
+std::vector<std::string> MainWindowControls::DriveTexts() const {
+  return TextsOf(browser_.DriveLabels(), ShownSystemText);
+}
+
+std::vector<std::string> MainWindowControls::FolderRowTexts() const {
+  return TextsOf(browser_.FolderRows(),
+                 [](const FolderRow& row) { return ShownSystemText(row.name); });
+}
+
+std::vector<std::string> MainWindowControls::FileRowTexts() const {
+  return TextsOf(browser_.Files(), ShownSystemText);
+}
+
+std::optional<std::string> MainWindowControls::RowText(ListName list, int row) const {
+  switch (list) {
+    case ListName::List1:
+      return RowOf(model_.InstalledRows(), row, [](const CircuitRow& shown) { return shown.text; });
+    case ListName::List2:
+      return RowOf(model_.NewSetRows(), row, [](const NewSetRow& shown) { return shown.text; });
+    case ListName::File1:
+      break;
+  }
+  return FileOf(row);
+}
+
+}  // namespace pitboard

@@ -1,0 +1,121 @@
+#include "app/main_window_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "support/main_window_fixture.h"
+#include "support/season_rows.h"
+
+namespace pitboard {
+namespace {
+
+using platform::JoinPath;
+
+const std::vector<std::string> kDemoFiles = {
+    "azzurro.dat", "bergheim.dat", "cote.dat",     "dourada.dat", "kirinbay.dat", "lakeside.dat",
+    "ostra.dat",   "pampa.dat",    "pinewood.dat", "redmesa.dat", "sierra.dat",   "waldberg.dat"};
+
+class MainWindowControlsTest : public testing::MainWindowFixture {
+ protected:
+  // The controls over the local files, their drives the temporary folder's
+  // root and an extra folder, started on a stored demo game.
+  MainWindowControls& Start(const std::string& commandLine = "") {
+    MakeStoredDemoGame();
+    const std::string root = temp_.path().substr(0, platform::RootLength(temp_.path()));
+    controls_ = std::make_unique<MainWindowControls>(
+        Services(*local_), std::vector<std::string>{root, volumeDir_}, gameDir_);
+    start_ = controls_->Start(commandLine);
+    return *controls_;
+  }
+
+  // A drive holding one circuit file.
+  const std::string volumeFile_ = temp_.Write(JoinPath("Volume", "volume.dat"), "");
+  const std::string volumeDir_ = temp_.Join("Volume");
+  std::unique_ptr<MainWindowControls> controls_;
+  Changed start_ = Changed::kNothing;
+};
+
+TEST_F(MainWindowControlsTest, StartsWithTheBrowserInTheTracksetFolder) {
+  MainWindowControls& controls = Start();
+  EXPECT_TRUE(Has(start_, Changed::kBrowserFolder));
+  EXPECT_EQ(controls.Browser().Folder(), TracksetDirIn(gameDir_));
+  // The model takes the folder as the folder list holds it.
+  EXPECT_EQ(controls.Model().BrowserFolder(), controls.Browser().Folder());
+  EXPECT_EQ(controls.FileRowTexts(), kDemoFiles);
+  EXPECT_EQ(controls.InstalledRowTexts(), testing::SeasonRows());
+  // The folder list's current row is the trackset folder itself.
+  EXPECT_EQ(controls.FolderRowTexts().at(controls.CurrentFolderRow()), "trackset");
+  EXPECT_EQ(controls.SelectedDrive(), 0);
+}
+
+TEST_F(MainWindowControlsTest, TakesTheFileOfAFileListRow) {
+  MainWindowControls& controls = Start();
+  EXPECT_EQ(controls.ClickFile(2), Changed::kLabels);
+  EXPECT_EQ(controls.Model().CurrentFile(), Trackset("cote.dat"));
+  // Shown in UTF-8: the o with circumflex of the game's code page.
+  EXPECT_EQ(controls.LabelTexts()[0], "Circuit de la C\u00F4te");
+  for (const int row : {-1, static_cast<int>(kDemoFiles.size())}) {
+    EXPECT_EQ(controls.ClickFile(row), Changed::kNothing) << row;
+    EXPECT_EQ(controls.PressFile(row), std::nullopt) << row;
+  }
+  EXPECT_EQ(controls.Model().CurrentFile(), Trackset("cote.dat"));
+
+  EXPECT_EQ(controls.PressFile(5), "Lakeside Park, Canada, 1997");
+  EXPECT_EQ(controls.Model().CurrentFile(), Trackset("lakeside.dat"));
+  EXPECT_EQ(controls.AddCurrentFile(), Changed::kNewSet);
+  EXPECT_EQ(controls.NewSetRowTexts(), std::vector<std::string>{"Lakeside Park, Canada, 1997"});
+  EXPECT_EQ(controls.RowText(ListName::File1, 2), "cote.dat");
+  EXPECT_EQ(controls.RowText(ListName::List2, 1), std::nullopt);
+}
+
+TEST_F(MainWindowControlsTest, MovesTheFileListWithTheDriveAndTheFolderList) {
+  MainWindowControls& controls = Start();
+  EXPECT_EQ(controls.ChooseDrive(1), Changed::kBrowserFolder);
+  EXPECT_EQ(controls.Browser().Folder(), volumeDir_);
+  EXPECT_EQ(controls.Model().BrowserFolder(), volumeDir_);
+  EXPECT_EQ(controls.FileRowTexts(), std::vector<std::string>{"volume.dat"});
+  EXPECT_EQ(controls.ChooseDrive(2), Changed::kNothing);
+
+  // Back on the first drive, at the folder shown there last; its parent
+  // row opens the game's circuits folder.
+  ASSERT_EQ(controls.ChooseDrive(0), Changed::kBrowserFolder);
+  EXPECT_EQ(controls.Browser().Folder(), TracksetDirIn(gameDir_));
+  ASSERT_EQ(controls.OpenFolderRow(controls.CurrentFolderRow() - 1), Changed::kBrowserFolder);
+  EXPECT_EQ(controls.Model().BrowserFolder(), JoinPath(gameDir_, "circuits"));
+  EXPECT_EQ(controls.FileRowTexts().size(), 16u);
+  EXPECT_EQ(controls.OpenFolderRow(-1), Changed::kNothing);
+
+  // "&GP2 Location" points the browser back at the trackset folder.
+  dialogs_.answers = {JoinPath(gameDir_, "gp2.exe")};
+  EXPECT_TRUE(Has(controls.ChooseGameLocation(), Changed::kBrowserFolder));
+  EXPECT_EQ(controls.Browser().Folder(), TracksetDirIn(gameDir_));
+  EXPECT_EQ(controls.Model().BrowserFolder(), TracksetDirIn(gameDir_));
+  EXPECT_EQ(controls.FileRowTexts(), kDemoFiles);
+}
+
+// However the player leaves, the exit question is asked once: the program
+// has ended, and a later close of the window ends it again without asking.
+TEST_F(MainWindowControlsTest, AsksTheExitQuestionOnce) {
+  MainWindowControls& controls = Start();
+  ASSERT_EQ(controls.ClickInstalled(0), Changed::kLabels);
+  ASSERT_EQ(controls.AddCurrentFile(), Changed::kNewSet);
+  EXPECT_FALSE(controls.Ended());
+  messages_.answers = {Answer::kNo};
+  EXPECT_TRUE(controls.Exit());
+  EXPECT_TRUE(controls.Ended());
+  EXPECT_TRUE(controls.Exit());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].title, "Exit");
+  EXPECT_EQ(controls.NewSetRowTexts().size(), 1u);
+}
+
+TEST_F(MainWindowControlsTest, ShowsTheVersionInTheCaption) {
+  EXPECT_EQ(MainWindowControls::Caption(), "Pitboard v1.01.00");
+}
+
+}  // namespace
+}  // namespace pitboard
