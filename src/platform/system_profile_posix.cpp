@@ -1,40 +1,16 @@
-#include "platform/operation_memory.h"
 #include "platform/profile_string.h"
 
 namespace pitboard::platform {
 
 // This system has no profile-string service of its own; our reader stands
 // in, reading each file once in an operation.
-namespace {
 
-// The file read once in the operation, or nullptr outside one.
-const ProfileIndex* OperationProfile(const std::string& path) {
-  OperationMemory* memory = CurrentOperation();
-  if (memory == nullptr) return nullptr;
-  if (memory->lastProfile == nullptr || memory->lastProfile->first != path) {
-    auto profile = memory->profiles.find(path);
-    if (profile == memory->profiles.end())
-      profile = memory->profiles.emplace(path, ProfileIndex::Read(path)).first;
-    memory->lastProfile = &*profile;
-  }
-  return &memory->lastProfile->second;
-}
-
-}  // namespace
-
-Status ProfileFileStatus(const std::string& path) {
-  const ProfileIndex* profile = OperationProfile(path);
-  if (profile == nullptr) return ProfileIndex::Read(path).status();
-  return profile->status();
-}
+Status ProfileFileStatus(const std::string& path) { return OwnProfileFileStatus(path); }
 
 std::size_t GetProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, char* buffer, std::size_t size,
                              const std::string& path) {
-  if (buffer == nullptr || size == 0) return 0;
-  const ProfileIndex* profile = OperationProfile(path);
-  if (profile == nullptr) return ReadProfileString(section, key, defaultValue, buffer, size, path);
-  return profile->GetString(section, key, defaultValue, buffer, size);
+  return OwnProfileString(section, key, defaultValue, buffer, size, path);
 }
 
 }  // namespace pitboard::platform

@@ -14,9 +14,22 @@
 
 namespace pitboard::platform {
 
+namespace {
+
+// The system's service takes a file without a byte order mark for text of
+// the program's code page. Where that is UTF-8 (the window's manifest asks
+// for it), the dictionary's single bytes would come back as replacement
+// characters; our reader, which follows the service's rules, keeps them.
+bool CodePageIsUtf8() { return GetACP() == CP_UTF8; }
+
+}  // namespace
+
 // The system's service finds nothing in a file it cannot read and says
 // nothing of it; our reader, which follows its rules, tells why.
-Status ProfileFileStatus(const std::string& path) { return ProfileIndex::Read(path).status(); }
+Status ProfileFileStatus(const std::string& path) {
+  if (CodePageIsUtf8()) return OwnProfileFileStatus(path);
+  return ProfileIndex::Read(path).status();
+}
 
 // The system's own profile-string service reads the dictionary on Windows;
 // in an operation each request is asked of it once.
@@ -26,6 +39,7 @@ std::size_t GetProfileString(const std::string& section, const std::string& key,
   // The service takes a 32-bit size; with no room at all it must not touch
   // the buffer, so it is not asked.
   if (size == 0) return 0;
+  if (CodePageIsUtf8()) return OwnProfileString(section, key, defaultValue, buffer, size, path);
   const auto room = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
   OperationMemory* memory = CurrentOperation();
   if (memory == nullptr)
