@@ -1,0 +1,51 @@
+// pitboard.exe: the main window in plain Win32, over the same model as the
+// Qt window, with the system's message boxes, dialogs, pointer and
+// registry.
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
+
+#include <memory>
+
+#include "platform/command_line_tail.h"
+#include "platform/drives.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "platform/program_folder.h"
+#include "platform/program_starter.h"
+#include "winui/busy_pointer.h"
+#include "winui/file_dialog.h"
+#include "winui/main_window.h"
+#include "winui/message_box.h"
+#include "winui/registry_settings_store.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
+  using namespace pitboard;
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  const std::string commandLine = platform::CommandLineTail(0, nullptr);
+
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  const std::unique_ptr<ProgramStarter> starter = platform::MakeProgramStarter();
+  winui::RegistrySettingsStore settings;
+  winui::Win32MessageBox messages;
+  winui::Win32FileDialog dialogs;
+  winui::Win32BusyPointer busy;
+  winui::MainWindow window({*files, settings, messages, dialogs, *starter, busy,
+                            platform::ProgramFolder(), platform::UserDataFolder()},
+                           platform::DriveRoots());
+  messages.SetOwner(window.Handle());
+  dialogs.SetOwner(window.Handle());
+
+  window.Load(commandLine);
+  ShowWindow(window.Handle(), show);
+  // Until the exit flow ends the program: the keys that move between the
+  // controls and press their buttons, and every other message.
+  MSG message;
+  while (!window.Ended() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(window.Handle(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}

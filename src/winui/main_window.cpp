@@ -1,0 +1,304 @@
+#include "winui/main_window.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "winui/wide_text.h"
+
+namespace pitboard::winui {
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"PitboardForm1";
+
+HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
+
+void RegisterWindowClass(WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  if (GetClassInfoExW(ThisModule(), kWindowClass, &windowClass)) return;
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ThisModule();
+  windowClass.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(IDI_PITBOARD));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(IDI_PITBOARD),
+                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+}
+
+std::string CurrentFolderText() {
+  const DWORD length = GetCurrentDirectoryW(0, nullptr);
+  std::wstring folder(length, L'\0');
+  folder.resize(GetCurrentDirectoryW(length, folder.data()));
+  return SystemTextOfWide(folder);
+}
+
+bool IsInformationLabel(int id) { return id >= IDC_LABEL1_0 && id <= IDC_LABEL1_7; }
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, std::vector<std::string> driveRoots)
+    : controls_(std::move(services), std::move(driveRoots), CurrentFolderText()),
+      twips_(Twips::OfScreen()) {
+  RegisterWindowClass(&MainWindow::WindowProcedure);
+  menu_ = LoadMenuW(ThisModule(), MAKEINTRESOURCEW(IDR_MAIN_MENU));
+  const SIZE size = OuterSize(twips_);
+  // The designed caption, until the Load event sets the program's.
+  CreateWindowExW(0, kWindowClass, WideOfUtf8(kApplicationTitle).c_str(), kWindowStyle,
+                  CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, menu_, ThisModule(),
+                  this);
+  BuildControls();
+  Lay(twips_);
+  ShowDrives();
+}
+
+MainWindow::~MainWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  DeleteFonts();
+}
+
+void MainWindow::Load(const std::string& commandLine) {
+  // Centred on the screen in the window's designed size.
+  RECT frame{};
+  GetWindowRect(window_, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowTextW(window_, WideOfUtf8(MainWindowControls::Caption()).c_str());
+  Apply(controls_.Start(commandLine));
+}
+
+LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->Message(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      // Nothing of the program runs once the exit flow has ended it.
+      if (!Ended()) Command(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CLOSE:
+      if (!Ended()) Exit();
+      return 0;
+    case WM_GETFONT:
+      // The window's own font; its controls each have theirs.
+      return reinterpret_cast<LRESULT>(windowFont_);
+    case WM_CTLCOLORSTATIC: {
+      // The information labels are white; the captions take the window's
+      // colour.
+      const HWND label = reinterpret_cast<HWND>(lParam);
+      if (!IsInformationLabel(GetDlgCtrlID(label))) break;
+      const auto context = reinterpret_cast<HDC>(wParam);
+      SetTextColor(context, RGB(0, 0, 0));
+      SetBkColor(context, RGB(255, 255, 255));
+      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    }
+    case WM_MEASUREITEM:
+      MeasureFolderRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_DRAWITEM:
+      DrawFolderRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_ACTIVATE:
+      // The control that had the focus gets it back when the window is
+      // active again, the installed set at first.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focused_ = GetFocus();
+      } else {
+        SetFocus(focused_ != nullptr && IsChild(window_, focused_) ? focused_ : Control(IDC_LIST1));
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      // Laid out anew for the monitor's pixels per inch, at the place the
+      // system suggests.
+      twips_ = Twips(LOWORD(wParam), HIWORD(wParam));
+      Lay(twips_);
+      const RECT* place = reinterpret_cast<const RECT*>(lParam);
+      const SIZE size = OuterSize(twips_);
+      SetWindowPos(window_, nullptr, place->left, place->top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+  if (message == WM_GETDLGCODE && GetDlgCtrlID(list) == IDC_DIR1 && lParam != 0) {
+    // Enter opens a folder row rather than pressing a default button.
+    const MSG* key = reinterpret_cast<const MSG*>(lParam);
+    if (key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+      return DefSubclassProc(list, message, wParam, lParam) | DLGC_WANTMESSAGE;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, &MainWindow::ListProcedure, 0);
+  auto* window = reinterpret_cast<MainWindow*>(self);
+  if (!window->Ended()) window->ListMessage(GetDlgCtrlID(list), message, wParam);
+  // The list's own handling of keys and the mouse follows.
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+void MainWindow::ListMessage(int id, UINT message, WPARAM wParam) {
+  // The presses that begin a drag from List1 and File1, and the pointer's
+  // moves that the hover tips follow, come here too.
+  switch (message) {
+    case WM_CHAR:
+      // "+" and "-" on the New Set, as typed characters.
+      if (id == IDC_LIST2 && wParam < 0x80) Apply(controls_.KeyOnNewSet(static_cast<char>(wParam)));
+      return;
+    case WM_KEYDOWN:
+      if (id == IDC_LIST2 && wParam == VK_DELETE) Apply(controls_.RemoveSelected());
+      if (id == IDC_DIR1 && wParam == VK_RETURN) Apply(controls_.OpenFolderRow(SelectedRow(id)));
+      return;
+    default:
+      return;
+  }
+}
+
+void MainWindow::Command(int id, int notification) {
+  // A list's click is its selection change, sent for every click of the
+  // mouse on a row and every move of the selection by the keyboard.
+  switch (id) {
+    case IDC_LIST1:
+      if (notification == LBN_SELCHANGE) Apply(controls_.ClickInstalled(SelectedRow(id)));
+      if (notification == LBN_DBLCLK) Apply(controls_.AddCurrentFile());
+      return;
+    case IDC_FILE1:
+      if (notification == LBN_SELCHANGE) Apply(controls_.ClickFile(SelectedRow(id)));
+      if (notification == LBN_DBLCLK) Apply(controls_.AddCurrentFile());
+      return;
+    case IDC_LIST2:
+      if (notification == LBN_SELCHANGE) Apply(controls_.ClickNewSet(SelectedRow(id)));
+      if (notification == LBN_DBLCLK) Apply(controls_.RemoveSelected());
+      return;
+    case IDC_DIR1:
+      if (notification == LBN_DBLCLK) Apply(controls_.OpenFolderRow(SelectedRow(id)));
+      return;
+    case IDC_DRIVE1: {
+      // The player's choice: a drive taken from the open list, or moved to
+      // with the keys while the list is shut.
+      const bool open = SendMessageW(Control(id), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+      const int drive = static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0));
+      if (notification == CBN_SELENDOK || (notification == CBN_SELCHANGE && !open))
+        Apply(controls_.ChooseDrive(drive));
+      return;
+    }
+    case IDC_COMMAND3:
+      if (notification == BN_CLICKED) Apply(controls_.InstallNewSet());
+      return;
+    case IDC_COMMAND2:
+      if (notification == BN_CLICKED) Exit();
+      return;
+    case IDM_OPEN:
+      Apply(controls_.Open());
+      return;
+    case IDM_SAVE:
+      controls_.SaveTrackList();
+      return;
+    case IDM_SAVE_AS:
+      controls_.SaveTrackListAs();
+      return;
+    case IDM_TRACKSET:
+      controls_.SaveTrackSet();
+      return;
+    case IDM_TRACKSET_AS:
+      controls_.SaveTrackSetAs();
+      return;
+    case IDM_QUIT:
+      Exit();
+      return;
+    case IDM_GP2_PATH:
+      Apply(controls_.ChooseGameLocation());
+      return;
+    case IDM_RESTORE:
+      Apply(controls_.RestoreOriginalSeason());
+      return;
+    case IDM_UNDO:
+      Apply(controls_.UndoLastInstallation());
+      return;
+    default:
+      return;
+  }
+}
+
+void MainWindow::Exit() {
+  // Yes, and the installation was refused: the window stays with the
+  // player's New Set.
+  if (!controls_.Exit()) return;
+  ShowWindow(window_, SW_HIDE);
+}
+
+void MainWindow::Apply(Changed changes) {
+  if (Has(changes, Changed::kInstalledSet)) FillList(IDC_LIST1, controls_.InstalledRowTexts());
+  if (Has(changes, Changed::kNewSet)) FillList(IDC_LIST2, controls_.NewSetRowTexts());
+  if (Has(changes, Changed::kNewSet) || Has(changes, Changed::kSelection))
+    SendMessageW(Control(IDC_LIST2), LB_SETCURSEL, controls_.SelectedNewSetRow(), 0);
+  if (Has(changes, Changed::kLabels)) ShowLabels();
+  if (Has(changes, Changed::kBrowserFolder)) ShowFolder();
+}
+
+void MainWindow::ShowDrives() {
+  const HWND drives = Control(IDC_DRIVE1);
+  SendMessageW(drives, CB_RESETCONTENT, 0, 0);
+  for (const std::string& text : controls_.DriveTexts())
+    SendMessageW(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8(text).c_str()));
+  SendMessageW(drives, CB_SETCURSEL, controls_.SelectedDrive(), 0);
+}
+
+void MainWindow::ShowFolder() {
+  FillList(IDC_DIR1, controls_.FolderRowTexts());
+  const HWND folders = Control(IDC_DIR1);
+  const std::vector<FolderRow>& rows = controls_.Browser().FolderRows();
+  // Each row's depth and whether it is open, for drawing it.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LPARAM data = rows[i].level * 2 + (rows[i].open ? 1 : 0);
+    SendMessageW(folders, LB_SETITEMDATA, i, data);
+  }
+  SendMessageW(folders, LB_SETCURSEL, controls_.CurrentFolderRow(), 0);
+  FillList(IDC_FILE1, controls_.FileRowTexts());
+}
+
+void MainWindow::ShowLabels() {
+  const std::array<std::string, 8> labels = controls_.LabelTexts();
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    SetWindowTextW(Control(IDC_LABEL1_0 + static_cast<int>(i)), WideOfUtf8(labels[i]).c_str());
+}
+
+void MainWindow::FillList(int id, const std::vector<std::string>& texts) {
+  // Filled with no selection and no notification: the program's filling is
+  // no click of the player.
+  const HWND list = Control(id);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& text : texts)
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOfUtf8(text).c_str()));
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+int MainWindow::SelectedRow(int id) const {
+  return static_cast<int>(SendMessageW(Control(id), LB_GETCURSEL, 0, 0));
+}
+
+}  // namespace pitboard::winui

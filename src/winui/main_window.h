@@ -1,0 +1,97 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/main_window_controls.h"
+#include "winui/control_ids.h"
+#include "winui/twips.h"
+
+namespace pitboard::winui {
+
+// The main window in plain Win32: the controls and menus of the layout,
+// each of its messages turned into one call on MainWindowControls, which
+// keeps every rule, and what the call changed shown in the controls. The
+// window takes its services (files, settings, message boxes, dialogs) from
+// outside, so that tests answer its questions; it runs in the message loop
+// of its thread, the program's or a test's own SendMessage calls.
+class MainWindow {
+ public:
+  // driveRoots: what the drive list offers; the drive of the current
+  // folder is shown first. The window is made hidden, in its designed size.
+  MainWindow(WindowServices services, std::vector<std::string> driveRoots);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // The Load event, before the window is first shown: centres the window on
+  // the screen, sets the caption, then starts on the game (the file types,
+  // the game folder, the installed set) and takes the command-line text.
+  void Load(const std::string& commandLine);
+
+  HWND Handle() const { return window_; }
+  // The control of an id of control_ids.h (IDC_...).
+  HWND Control(int id) const { return GetDlgItem(window_, id); }
+  const MainWindowModel& Model() const { return controls_.Model(); }
+  const FolderBrowser& Browser() const { return controls_.Browser(); }
+  // The exit flow let the program end: every window of it is hidden, and
+  // no further message of the player does anything.
+  bool Ended() const { return controls_.Ended(); }
+
+ private:
+  // The window's frame: a caption with its system menu and minimise box and
+  // a border of fixed size, as the layout fills the client area exactly.
+  static constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR self);
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages of List1, List2, Dir1 and File1 before the list box's own
+  // procedure takes them.
+  void ListMessage(int id, UINT message, WPARAM wParam);
+  // WM_COMMAND: a control's notification or a menu entry.
+  void Command(int id, int notification);
+  // The exit flow of the Exit button, "&Quitter" and the close box.
+  void Exit();
+
+  // main_window_layout.cpp: the controls, their places, fonts and ids.
+  void BuildControls();
+  HWND AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                  DWORD extendedStyle = 0);
+  // Places every control and gives it its font for pixels per inch twips.
+  void Lay(const Twips& twips);
+  void MakeFonts(const Twips& twips);
+  void DeleteFonts();
+  // The window's outer size for its client area, with border, caption and
+  // menu bar.
+  SIZE OuterSize(const Twips& twips) const;
+
+  // folder_list.cpp: Dir1's rows, drawn by the window with their depth and
+  // an open or closed folder.
+  void MeasureFolderRow(MEASUREITEMSTRUCT& item) const;
+  void DrawFolderRow(const DRAWITEMSTRUCT& item) const;
+
+  // Shows what an event changed.
+  void Apply(Changed changes);
+  void ShowDrives();
+  void ShowFolder();
+  void ShowLabels();
+  void FillList(int id, const std::vector<std::string>& texts);
+  int SelectedRow(int id) const;
+
+  MainWindowControls controls_;
+  HWND window_ = nullptr;
+  Twips twips_;
+  HMENU menu_ = nullptr;
+  HFONT windowFont_ = nullptr;   // "Fixedsys" 9
+  HFONT sansSerif_ = nullptr;    // "MS Sans Serif" 8.25
+  HFONT countryFont_ = nullptr;  // "MS Sans Serif" 9.75, Label1(1)
+  HFONT buttonFont_ = nullptr;   // "Arial" 9.75 bold
+  HWND focused_ = nullptr;       // the control to focus when the window is active again
+};
+
+}  // namespace pitboard::winui
