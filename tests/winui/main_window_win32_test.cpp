@@ -142,6 +142,21 @@ TEST_F(MainWindowTest, AddsTheClickedCircuitByDoubleClick) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
+// The list boxes tell every click of the mouse on a row, also on the row
+// already selected: after a file of the browser, the installed circuit
+// clicked again is the one to add.
+TEST_F(MainWindowTest, TakesAMouseClickOnTheSelectedRowForAClick) {
+  OpenOnDemoGame();
+  MouseClick(IDC_LIST1, 3);
+  EXPECT_EQ(window_->Model().CurrentFile(), Installed(4));
+  MouseClick(IDC_FILE1, 2);
+  EXPECT_EQ(window_->Model().CurrentFile(), Trackset("cote.dat"));
+  MouseClick(IDC_LIST1, 3);
+  EXPECT_EQ(window_->Model().CurrentFile(), Installed(4));
+  MouseClick(IDC_LIST1, 3, true);
+  EXPECT_EQ(Rows(IDC_LIST2), std::vector<std::string>{testing::SeasonRows()[3]});
+}
+
 TEST_F(MainWindowTest, MovesAndRemovesRowsOfTheNewSetWithTheKeys) {
   OpenOnDemoGame();
   for (const int row : {0, 1, 2}) DoubleClick(IDC_LIST1, row);

@@ -91,6 +91,35 @@ class WindowFixture : public testing::MainWindowFixture {
   void PressKey(int id, WPARAM virtualKey) const {
     SendMessageW(Control(id), WM_KEYDOWN, virtualKey, 1);
   }
+  // The player's mouse: the pointer moved to the middle of row of a list
+  // box and its left button pressed and released there, as the system
+  // delivers them. twice: a double-click.
+  void MouseClick(int id, int row, bool twice = false) const {
+    RECT place{};
+    SendMessageW(Control(id), LB_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&place));
+    POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ClientToScreen(Control(id), &point);
+    SetForegroundWindow(window_->Handle());
+    SetCursorPos(point.x, point.y);
+    for (int click = 0; click < (twice ? 2 : 1); ++click) {
+      INPUT input[2] = {};
+      input[0].type = input[1].type = INPUT_MOUSE;
+      input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+      input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+      SendInput(2, input, sizeof(INPUT));
+    }
+    DeliverMessages();
+  }
+  // Hands every message waiting for this thread to its window.
+  static void DeliverMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
   // A menu entry chosen.
   void Choose(int menuId) const { SendMessageW(window_->Handle(), WM_COMMAND, menuId, 0); }
   void Press(int buttonId) const { SendMessageW(Control(buttonId), BM_CLICK, 0, 0); }
