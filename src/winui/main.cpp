@@ -23,6 +23,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   using namespace pitboard;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // A drive that cannot be read (a removable one with no medium) shows no
+  // folders and no files, rather than the system's question about it.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   const std::string commandLine = platform::CommandLineTail(0, nullptr);
 
   const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();

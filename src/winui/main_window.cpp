@@ -93,8 +93,14 @@ LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM w
 LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      // Nothing of the program runs once the exit flow has ended it.
-      if (!Ended()) Command(LOWORD(wParam), HIWORD(wParam));
+      // Nothing of the program runs once the exit flow has ended it. A menu
+      // entry comes without a control.
+      if (Ended()) return 0;
+      if (lParam == 0) {
+        Chosen(LOWORD(wParam));
+      } else {
+        Notified(LOWORD(wParam), HIWORD(wParam));
+      }
       return 0;
     case WM_CLOSE:
       if (!Ended()) Exit();
@@ -123,7 +129,7 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       // active again, the installed set at first.
       if (LOWORD(wParam) == WA_INACTIVE) {
         focused_ = GetFocus();
-      } else {
+      } else if (HIWORD(wParam) == 0) {  // not minimised
         SetFocus(focused_ != nullptr && IsChild(window_, focused_) ? focused_ : Control(IDC_LIST1));
       }
       return 0;
@@ -176,7 +182,7 @@ void MainWindow::ListMessage(int id, UINT message, WPARAM wParam) {
   }
 }
 
-void MainWindow::Command(int id, int notification) {
+void MainWindow::Notified(int id, int notification) {
   // A list's click is its selection change, sent for every click of the
   // mouse on a row and every move of the selection by the keyboard.
   switch (id) {
@@ -210,35 +216,42 @@ void MainWindow::Command(int id, int notification) {
     case IDC_COMMAND2:
       if (notification == BN_CLICKED) Exit();
       return;
-    case IDM_OPEN:
-      Apply(controls_.Open());
-      return;
-    case IDM_SAVE:
-      controls_.SaveTrackList();
-      return;
-    case IDM_SAVE_AS:
-      controls_.SaveTrackListAs();
-      return;
-    case IDM_TRACKSET:
-      controls_.SaveTrackSet();
-      return;
-    case IDM_TRACKSET_AS:
-      controls_.SaveTrackSetAs();
-      return;
-    case IDM_QUIT:
-      Exit();
-      return;
-    case IDM_GP2_PATH:
-      Apply(controls_.ChooseGameLocation());
-      return;
-    case IDM_RESTORE:
-      Apply(controls_.RestoreOriginalSeason());
-      return;
-    case IDM_UNDO:
-      Apply(controls_.UndoLastInstallation());
-      return;
     default:
       return;
+  }
+}
+
+void MainWindow::Chosen(int id) {
+  switch (id) {
+    case IDM_OPEN:
+      Apply(controls_.Open());
+      break;
+    case IDM_SAVE:
+      controls_.SaveTrackList();
+      break;
+    case IDM_SAVE_AS:
+      controls_.SaveTrackListAs();
+      break;
+    case IDM_TRACKSET:
+      controls_.SaveTrackSet();
+      break;
+    case IDM_TRACKSET_AS:
+      controls_.SaveTrackSetAs();
+      break;
+    case IDM_QUIT:
+      Exit();
+      break;
+    case IDM_GP2_PATH:
+      Apply(controls_.ChooseGameLocation());
+      break;
+    case IDM_RESTORE:
+      Apply(controls_.RestoreOriginalSeason());
+      break;
+    case IDM_UNDO:
+      Apply(controls_.UndoLastInstallation());
+      break;
+    default:
+      break;
   }
 }
 

@@ -53,8 +53,9 @@ class MainWindow {
   // The messages of List1, List2, Dir1 and File1 before the list box's own
   // procedure takes them.
   void ListMessage(int id, UINT message, WPARAM wParam);
-  // WM_COMMAND: a control's notification or a menu entry.
-  void Command(int id, int notification);
+  // WM_COMMAND: a control's notification, or a menu entry chosen.
+  void Notified(int id, int notification);
+  void Chosen(int id);
   // The exit flow of the Exit button, "&Quitter" and the close box.
   void Exit();
 

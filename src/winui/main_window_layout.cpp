@@ -89,13 +89,6 @@ HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold
 
 }  // namespace
 
-Twips Twips::OfScreen() {
-  const HDC screen = GetDC(nullptr);
-  const Twips twips(GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY));
-  ReleaseDC(nullptr, screen);
-  return twips;
-}
-
 HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                             DWORD extendedStyle) {
   // Placed by Lay.
