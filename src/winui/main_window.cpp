@@ -133,17 +133,9 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(focused_ != nullptr && IsChild(window_, focused_) ? focused_ : Control(IDC_LIST1));
       }
       return 0;
-    case WM_DPICHANGED: {
-      // Laid out anew for the monitor's pixels per inch, at the place the
-      // system suggests.
-      twips_ = Twips(LOWORD(wParam), HIWORD(wParam));
-      Lay(twips_);
-      const RECT* place = reinterpret_cast<const RECT*>(lParam);
-      const SIZE size = OuterSize(twips_);
-      SetWindowPos(window_, nullptr, place->left, place->top, size.cx, size.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+      DpiChanged(Twips(LOWORD(wParam), HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
       return 0;
-    }
     default:
       break;
   }

@@ -65,6 +65,9 @@ class MainWindow {
                   DWORD extendedStyle = 0);
   // Places every control and gives it its font for pixels per inch twips.
   void Lay(const Twips& twips);
+  // The window moved to a monitor of other pixels per inch: laid out anew,
+  // at the place the system suggests.
+  void DpiChanged(const Twips& twips, const RECT& suggested);
   void MakeFonts(const Twips& twips);
   void DeleteFonts();
   // The window's outer size for its client area, with border, caption and

@@ -175,6 +175,14 @@ void MainWindow::Lay(const Twips& twips) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
+void MainWindow::DpiChanged(const Twips& twips, const RECT& suggested) {
+  twips_ = twips;
+  Lay(twips_);
+  const SIZE size = OuterSize(twips_);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 SIZE MainWindow::OuterSize(const Twips& twips) const {
   RECT frame{0, 0, twips.X(kClientWidth), twips.Y(kClientHeight)};
   AdjustWindowRectEx(&frame, kWindowStyle, TRUE, 0);

@@ -125,6 +125,29 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
   }
 }
 
+// Moved to a monitor of 144 pixels per inch, the window lays itself out in
+// that monitor's pixels, at the place the system suggests.
+TEST_F(MainWindowTest, LaysItselfOutAnewForTheMonitorsPixelsPerInch) {
+  winui::MainWindow& window = OpenOnDemoGame();
+  const winui::Twips twips(144, 144);
+  RECT suggested{10, 20, 30, 40};
+  SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  RECT client{};
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, twips.X(7095));
+  EXPECT_EQ(client.bottom, twips.Y(6300));
+  RECT frame{};
+  GetWindowRect(window.Handle(), &frame);
+  EXPECT_EQ(frame.left, 10);
+  EXPECT_EQ(frame.top, 20);
+  const RECT list = PlaceOf(IDC_FILE1);
+  EXPECT_EQ(list.left, twips.X(4560));
+  EXPECT_EQ(list.bottom - list.top, twips.Y(3375));
+  EXPECT_EQ(FontOf(Control(IDC_LIST1)).lfHeight, twips.FontHeight(8.25));
+  EXPECT_EQ(Rows(IDC_LIST1), testing::SeasonRows());
+}
+
 TEST_F(MainWindowTest, AddsTheClickedCircuitByDoubleClick) {
   OpenOnDemoGame();
   Click(IDC_FILE1, 2);
