@@ -25,9 +25,9 @@ namespace pitboard::ui {
 class FrmHelp;
 
 // The main window: the controls and menus of the layout, each bound to the
-// window's model and browser (MainWindowControls), which keep every rule. The window takes its
-// services (files, settings, message boxes, dialogs) from outside, so that
-// tests answer its questions.
+// window's model and browser (MainWindowControls), which keep every rule.
+// The window takes its services (files, settings, message boxes, dialogs)
+// from outside, so that tests answer its questions.
 class Form1 final : public QMainWindow {
   Q_OBJECT
 
