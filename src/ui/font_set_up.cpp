@@ -6,7 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#include "ui/lower_priority.h"
+#include "ui/ahead_thread.h"
 
 namespace pitboard::ui {
 
@@ -14,8 +14,7 @@ FontSetUpAhead::FontSetUpAhead() {
 #ifdef PITBOARD_FONTCONFIG
   // Without a thread to spare, Qt reads them itself as it would anyway.
   try {
-    reader_ = std::thread([] {
-      LowerThisThreadsPriority();
+    reader_ = StartAheadThread([] {
       // The same call that starts Qt's font database; fontconfig keeps what
       // it read for the process, and Qt's call then finds it done. A failure
       // here is Qt's to meet and report in that call.

@@ -5,15 +5,14 @@
 #include <QImageReader>
 #include <system_error>
 
-#include "ui/lower_priority.h"
+#include "ui/ahead_thread.h"
 
 namespace pitboard::ui {
 
 ImageFormatsAhead::ImageFormatsAhead() {
   // Without a thread to spare, the button asks itself as it would anyway.
   try {
-    asker_ = std::thread([] {
-      LowerThisThreadsPriority();
+    asker_ = StartAheadThread([] {
       // The signature of a PNG file: Qt asks every plugin before its own
       // reader, and the plugins it loads stay loaded for the process.
       QByteArray signature("\x89PNG\r\n\x1a\n", 8);

@@ -1,0 +1,52 @@
+#include "ui/ahead_thread.h"
+
+#include <utility>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace pitboard::ui {
+namespace {
+
+// Failing to lower it changes only that. Linux sets the priority of one
+// thread this way.
+void LowerThisThreadsPriority() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
+// Linux puts a new thread on the processor of the thread that made it, and
+// at that processor's next tick the new thread can take it for a whole
+// tick (4 ms at 250 Hz) while the main thread, ready to run, waits, though
+// other processors are idle. Allowed every processor but the caller's, the
+// new thread moves at once. With one processor, or where the processors
+// cannot be read or set, it stays where it is.
+void KeepOffCallersProcessor([[maybe_unused]] std::thread& thread) {
+#ifdef __linux__
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  const int here = sched_getcpu();
+  if (here < 0 || !CPU_ISSET(here, &allowed) || CPU_COUNT(&allowed) < 2) return;
+  CPU_CLR(here, &allowed);
+  pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+#endif
+}
+
+}  // namespace
+
+std::thread StartAheadThread(std::function<void()> work) {
+  std::thread thread([work = std::move(work)] {
+    LowerThisThreadsPriority();
+    work();
+  });
+  KeepOffCallersProcessor(thread);
+  return thread;
+}
+
+}  // namespace pitboard::ui
