@@ -88,6 +88,10 @@ void Form1::BuildControls() {
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Form1Client"));
+  // The controls' face, which none of them takes from the window: a control
+  // made on the client area measures its text in it as it is made, where in
+  // the window's own face it would load that face for nothing.
+  client->setFont(SansSerif825());
   client->setFixedSize(twips.X(kClientWidth), twips.Y(kClientHeight));
   setCentralWidget(client);
   // The window keeps its designed size: client area, menu bar and border.
@@ -103,7 +107,9 @@ void Form1::BuildControls() {
   drive1_ = new QComboBox(client);
   drive1_->setObjectName(QStringLiteral("Drive1"));
   drive1_->setGeometry(twips.Rect(4560, 240, 2535, 315));
-  drive1_->setFont(SansSerif825());
+  // Its face comes from the client area: a face set on a combo box makes
+  // its drop-down list at once, which the list otherwise makes when first
+  // opened, in the same face.
   drive1_->setAccessibleName(QStringLiteral("Drives"));
   // Qt names a combo box by its chosen item on Linux; this says what it is.
   drive1_->setAccessibleDescription(QStringLiteral("The drive that the folder list shows"));
@@ -118,8 +124,6 @@ void Form1::BuildControls() {
   frame1_ = new QGroupBox(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setGeometry(twips.Rect(120, 3480, 4335, 2775));
-  // The font before the title: a group box measures its title as it is
-  // set, and in the window's own font it would load that face for nothing.
   frame1_->setFont(SansSerif825());
   frame1_->setTitle(QStringLiteral("Circuit Informations"));
   frame1_->setAccessibleName(QStringLiteral("Circuit Informations"));
@@ -153,13 +157,9 @@ void Form1::BuildControls() {
     label1_[i] = AddInformationLabel(frame1_, i, name, information.labelPlace, font);
   }
 
-  // Carries the text of a dragged circuit; never shown. Its font comes
-  // before its parent: a text box lays out its text as it is made and as
-  // its font changes, and in the window's own font it would load that face
-  // for nothing.
-  txtItem_ = new QLineEdit;
+  // Carries the text of a dragged circuit; never shown.
+  txtItem_ = new QLineEdit(client);
   txtItem_->setFont(SansSerif825());
-  txtItem_->setParent(client);
   txtItem_->setObjectName(QStringLiteral("txtItem"));
   txtItem_->setGeometry(twips.Rect(4800, 5880, 2055, 285));
   txtItem_->setAccessibleName(QStringLiteral("Dragged circuit"));

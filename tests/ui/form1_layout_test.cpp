@@ -1,5 +1,6 @@
 // The window's layout: every control at its place in twips, with its
 // caption, font and name; the menus; the names that assistive tools read.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -107,6 +108,8 @@ class Form1LayoutTest final : public QObject {
     QCOMPARE(f.Find<QPushButton>("Command2")->text(), QStringLiteral("&Exit"));
     for (const char* name : {"List1", "List2", "File1", "Dir1", "Drive1", "Frame1", "txtItem"})
       QCOMPARE(f.Find<QWidget>(name)->font(), sans);
+    // The drive list's drop-down rows, too.
+    QCOMPARE(f.Find<QComboBox>("Drive1")->view()->font(), sans);
 
     const QFont button = f.Find<QPushButton>("Command3")->font();
     QCOMPARE(button, ui::LayoutFont("Arial", 9.75, true));
