@@ -9,6 +9,7 @@
 #include "platform/program_folder.h"
 #include "platform/program_starter.h"
 #include "ui/first_paint.h"
+#include "ui/font_families_ahead.h"
 #include "ui/font_set_up.h"
 #include "ui/form1.h"
 #include "ui/image_formats_ahead.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
   fonts.Wait();
+  const ui::FontFamiliesAhead families;
   const ui::ImageFormatsAhead imageFormats;
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   const std::string commandLine = platform::CommandLineTail(argc, argv);
