@@ -92,6 +92,8 @@ void Form1::BuildControls() {
   // made on the client area measures its text in it as it is made, where in
   // the window's own face it would load that face for nothing.
   client->setFont(SansSerif825());
+  // A line of that face: the folder list's rows and icons follow it.
+  const int lineHeight = QFontMetrics(client->font()).height();
   client->setFixedSize(twips.X(kClientWidth), twips.Y(kClientHeight));
   setCentralWidget(client);
   // The window keeps its designed size: client area, menu bar and border.
@@ -115,7 +117,6 @@ void Form1::BuildControls() {
   drive1_->setAccessibleDescription(QStringLiteral("The drive that the folder list shows"));
 
   dir1_ = AddList(client, "Dir1", QStringLiteral("Folders"), twips.Rect(4560, 600, 2535, 1830));
-  const int lineHeight = QFontMetrics(dir1_->font()).height();
   dir1_->setItemDelegate(new ListRows(lineHeight / 2, dir1_));
   dir1_->setIconSize(QSize(lineHeight, lineHeight - 2));
   file1_ = AddList(client, "File1", QStringLiteral("Available files"),

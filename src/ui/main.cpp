@@ -17,6 +17,7 @@
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_message_box.h"
 #include "ui/qt_settings_store.h"
+#include "ui/session_bus_ahead.h"
 
 int main(int argc, char** argv) {
   using namespace pitboard;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
   fonts.Wait();
+  const ui::SessionBusAhead bus;
   const ui::FontFamiliesAhead families;
   const ui::ImageFormatsAhead imageFormats;
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
