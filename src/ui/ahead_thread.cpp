@@ -1,5 +1,7 @@
 #include "ui/ahead_thread.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #ifdef __linux__
@@ -12,11 +14,15 @@
 namespace pitboard::ui {
 namespace {
 
-// Failing to lower it changes only that. Linux sets the priority of one
-// thread this way.
+// Ten steps below the priority it was started with, the main thread's, as
+// far as the system goes. Failing to lower it changes only that. Linux
+// sets the priority of one thread this way.
 void LowerThisThreadsPriority() {
 #ifdef __linux__
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int niceness = getpriority(PRIO_PROCESS, self);
+  if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(niceness + 10, 19));
 #endif
 }
 

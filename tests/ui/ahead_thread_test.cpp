@@ -1,0 +1,95 @@
+// A thread that works ahead of the main thread: it runs its work, below the
+// caller's priority and away from the caller's processor.
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "ui/ahead_thread.h"
+
+namespace pitboard::uitest {
+
+class AheadThreadTest final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void runsTheWorkOnAThreadOfItsOwn() {
+    std::atomic<bool> ran = false;
+    std::thread::id worker;
+    std::thread thread = ui::StartAheadThread([&] {
+      worker = std::this_thread::get_id();
+      ran = true;
+    });
+    thread.join();
+    QVERIFY(ran);
+    QVERIFY(worker != std::this_thread::get_id());
+  }
+
+#ifdef __linux__
+  // The caller on two processors: the thread may use only the one the
+  // caller was not on, and runs there.
+  void keepsOffTheCallersProcessor() {
+    cpu_set_t before;
+    QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 2) QSKIP("needs two processors");
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, found = 0; cpu < CPU_SETSIZE && found < 2; ++cpu) {
+      if (CPU_ISSET(cpu, &before)) {
+        CPU_SET(cpu, &two);
+        ++found;
+      }
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
+
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int ranOn = -1;
+    std::thread thread = ui::StartAheadThread([&] {
+      // The move happens as the thread starts; wait until it is done.
+      for (int tries = 0; tries < 1000; ++tries) {
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        if (CPU_COUNT(&allowed) == 1) break;
+        std::this_thread::yield();
+      }
+      ranOn = sched_getcpu();
+    });
+    thread.join();
+    sched_setaffinity(0, sizeof before, &before);
+
+    QCOMPARE(CPU_COUNT(&allowed), 1);
+    cpu_set_t within;
+    CPU_AND(&within, &allowed, &two);
+    QCOMPARE(CPU_COUNT(&within), 1);
+    QVERIFY(CPU_ISSET(ranOn, &allowed));
+  }
+
+  // Ten steps below a caller that itself runs below the usual priority.
+  void runsBelowTheCallersPriority() {
+    int caller = 0;
+    int worker = 0;
+    std::thread([&] {
+      const auto self = static_cast<id_t>(gettid());
+      setpriority(PRIO_PROCESS, self, 5);
+      caller = getpriority(PRIO_PROCESS, self);
+      std::thread thread = ui::StartAheadThread(
+          [&] { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+      thread.join();
+    }).join();
+    if (caller >= 19) QSKIP("the caller already runs at the lowest priority");
+    QCOMPARE(worker, std::min(caller + 10, 19));
+  }
+#endif
+};
+
+}  // namespace pitboard::uitest
+
+QTEST_GUILESS_MAIN(pitboard::uitest::AheadThreadTest)
+#include "ahead_thread_test.moc"
