@@ -92,7 +92,9 @@ void Form1::BuildControls() {
   // made on the client area measures its text in it as it is made, where in
   // the window's own face it would load that face for nothing.
   client->setFont(SansSerif825());
-  // A line of that face: the folder list's rows and icons follow it.
+  // A line of that face: the folder list's rows and icons follow it. Read
+  // before the first caption, whose text starts Qt's link to assistive
+  // tools, which waits for the session bus: the face loads meanwhile.
   const int lineHeight = QFontMetrics(client->font()).height();
   client->setFixedSize(twips.X(kClientWidth), twips.Y(kClientHeight));
   setCentralWidget(client);
