@@ -171,4 +171,15 @@ std::optional<std::string> MainWindowControls::RowText(ListName list, int row) c
   return FileOf(row);
 }
 
+void MainWindowControls::PointerOnList(ListName list, int row, double xTwips) {
+  const std::optional<std::string> text = RowText(list, row);
+  tips_.ListTip(list, text ? row : -1, text.value_or(""), xTwips);
+}
+
+TipAction MainWindowControls::TickTip(bool mainWindowActive, TipWindow windowUnderPointer) {
+  TipAction action = tips_.TimerTick(mainWindowActive, windowUnderPointer);
+  action.text = ShownText(action.text);
+  return action;
+}
+
 }  // namespace pitboard

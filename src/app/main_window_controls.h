@@ -88,6 +88,15 @@ class MainWindowControls {
   // File1 the file's name), for the hover tips; nothing for no such row.
   std::optional<std::string> RowText(ListName list, int row) const;
 
+  // The hover tips. A pointer move over list, whatever the buttons, on row
+  // (the list's own answer for the point, -1 for no row), at xTwips from the
+  // list's left edge: HoverTips::ListTip with that row's text.
+  void PointerOnList(ListName list, int row, double xTwips);
+  // A tick of Timer1, as HoverTips::TimerTick, with the text to show as
+  // shown (UTF-8).
+  TipAction TickTip(bool mainWindowActive, TipWindow windowUnderPointer);
+  const HoverTips& Tips() const { return tips_; }
+
   MainWindowModel& Model() { return model_; }
   const MainWindowModel& Model() const { return model_; }
   const FolderBrowser& Browser() const { return browser_; }
@@ -102,6 +111,7 @@ class MainWindowControls {
 
   FolderBrowser browser_;
   MainWindowModel model_;
+  HoverTips tips_{model_};
   bool ended_ = false;
 };
 

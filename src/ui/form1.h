@@ -88,7 +88,6 @@ class Form1 final : public QMainWindow {
   void ShowTip(const QString& text);
 
   MainWindowControls controls_;
-  HoverTips tips_{controls_.Model()};
 
   QLabel* label10_ = nullptr;
   QListWidget* list1_ = nullptr;

@@ -8,7 +8,6 @@
 
 #include "ui/form1.h"
 #include "ui/frm_help.h"
-#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace pitboard::ui {
@@ -28,11 +27,9 @@ QListWidget& Form1::ListOf(ListName list) const {
 void Form1::PointerOnList(ListName list, QPoint point) {
   QListWidget& widget = ListOf(list);
   const QModelIndex index = widget.indexAt(point);
-  const std::optional<std::string> text =
-      controls_.RowText(list, index.isValid() ? index.row() : -1);
   // x from the list's left edge, not its viewport's.
   const double xTwips = widget.viewport()->mapTo(&widget, point).x() * Twips(*this).PerPixelX();
-  tips_.ListTip(list, text ? index.row() : -1, text.value_or(""), xTwips);
+  controls_.PointerOnList(list, index.isValid() ? index.row() : -1, xTwips);
 }
 
 TipWindow Form1::WindowUnder(QPoint screenPoint) const {
@@ -53,11 +50,11 @@ void Form1::TickTip() {
   // While a message box or a dialog is open, or another program is active,
   // the tip stays as it is.
   const bool active = QApplication::activeWindow() == this;
-  const TipAction action = tips_.TimerTick(active, WindowUnder(QCursor::pos()));
+  const TipAction action = controls_.TickTip(active, WindowUnder(QCursor::pos()));
   if (timer1_->interval() != action.intervalMs) timer1_->setInterval(action.intervalMs);
   switch (action.command) {
     case TipCommand::Show:
-      ShowTip(ShownGameText(action.text));
+      ShowTip(QString::fromStdString(action.text));
       break;
     case TipCommand::Hide:
       if (frmHelp_ != nullptr) frmHelp_->hide();

@@ -2,13 +2,8 @@
 
 #include "app/shown_text.h"
 #include "platform/system_text.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::ui {
-
-QString ShownGameText(const std::string& cp1252) {
-  return QString::fromStdString(ShownText(cp1252));
-}
 
 QString ShownSystemText(const std::string& text) {
   return QString::fromStdString(pitboard::ShownSystemText(text));

@@ -72,6 +72,27 @@ TEST_F(MainWindowControlsTest, TakesTheFileOfAFileListRow) {
   EXPECT_EQ(controls.RowText(ListName::List2, 1), std::nullopt);
 }
 
+// The tips take each list's row text from the rows the controls show, and
+// the tip's text comes shown in UTF-8; a point on no row, or past the last
+// row, shows no tip.
+TEST_F(MainWindowControlsTest, TipsShowTheRowUnderThePointer) {
+  MainWindowControls& controls = Start();
+  controls.PointerOnList(ListName::File1, 2, 300);
+  EXPECT_EQ(controls.Model().CurrentFile(), Trackset("cote.dat"));
+  EXPECT_EQ(
+      controls.TickTip(true, TipWindow::File1),
+      (TipAction{TipCommand::Show, "Circuit de la C\u00F4te, France, 1998", kTipFastIntervalMs}));
+
+  controls.PointerOnList(ListName::List1, 3, 300);
+  EXPECT_EQ(controls.TickTip(true, TipWindow::List1).text, testing::SeasonRows()[3]);
+  for (const int row : {-1, 16}) {
+    controls.PointerOnList(ListName::List1, row, 300);
+    EXPECT_EQ(controls.Tips().TipText(ListName::List1), "") << row;
+  }
+  EXPECT_EQ(controls.TickTip(true, TipWindow::Other),
+            (TipAction{TipCommand::Hide, "", kTipSlowIntervalMs}));
+}
+
 TEST_F(MainWindowControlsTest, MovesTheFileListWithTheDriveAndTheFolderList) {
   MainWindowControls& controls = Start();
   EXPECT_EQ(controls.ChooseDrive(1), Changed::kBrowserFolder);
