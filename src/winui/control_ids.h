@@ -5,6 +5,8 @@
 // Resources.
 #define IDR_MAIN_MENU 100
 #define IDI_PITBOARD 101
+// The pointer while a dragged circuit is over the New Set.
+#define IDR_DRAG_CURSOR 102
 
 // Controls, named as in the layout. Label1(i) is IDC_LABEL1_0 + i.
 #define IDC_LABEL10 1010

@@ -1,6 +1,7 @@
 #include "winui/main_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -71,6 +72,7 @@ void MainWindow::Load(const std::string& commandLine) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowTextW(window_, WideOfUtf8(MainWindowControls::Caption()).c_str());
   Apply(controls_.Start(commandLine));
+  SetTimer(window_, kTimer1, static_cast<UINT>(controls_.Tips().IntervalMs()), nullptr);
 }
 
 LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -104,6 +106,9 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       if (!Ended()) Exit();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kTimer1 && !Ended()) TickTip();
       return 0;
     case WM_GETFONT:
       // The window's own font; its controls each have theirs.
@@ -144,39 +149,56 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK MainWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR, DWORD_PTR self) {
-  if (message == WM_GETDLGCODE && GetDlgCtrlID(list) == IDC_DIR1 && lParam != 0) {
+  auto* window = reinterpret_cast<MainWindow*>(self);
+  if (message == WM_GETDLGCODE && lParam != 0) {
     // Enter opens a folder row rather than pressing a default button.
     const MSG* key = reinterpret_cast<const MSG*>(lParam);
-    if (key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+    if (GetDlgCtrlID(list) == IDC_DIR1 && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
       return DefSubclassProc(list, message, wParam, lParam) | DLGC_WANTMESSAGE;
+    // While a circuit is dragged, Escape ends the drag rather than reaching
+    // the window's dialog keys.
+    if (window->drag_->Dragging())
+      return DefSubclassProc(list, message, wParam, lParam) | DLGC_WANTALLKEYS;
   }
   if (message == WM_NCDESTROY) RemoveWindowSubclass(list, &MainWindow::ListProcedure, 0);
-  auto* window = reinterpret_cast<MainWindow*>(self);
-  if (!window->Ended()) window->ListMessage(GetDlgCtrlID(list), message, wParam);
+  if (!window->Ended() && window->ListMessage(list, message, wParam, lParam)) return 0;
   // The list's own handling of keys and the mouse follows.
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
-void MainWindow::ListMessage(int id, UINT message, WPARAM wParam) {
-  // The presses that begin a drag from List1 and File1, and the pointer's
-  // moves that the hover tips follow, come here too.
+bool MainWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int id = GetDlgCtrlID(list);
+  // The moves of a press that may become a drag, and the drag itself.
+  if (drag_->Takes(list, message, wParam, lParam)) return true;
   switch (message) {
+    case WM_LBUTTONDOWN:
+      if (id != IDC_LIST1 && id != IDC_FILE1) return false;
+      // The list box selects the pressed row first, as for any click.
+      DefSubclassProc(list, message, wParam, lParam);
+      Press(id, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return true;
+    case WM_MOUSEMOVE:
+      // Whatever the buttons.
+      PointerOnList(id, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return false;
     case WM_CHAR:
       // "+" and "-" on the New Set, as typed characters.
       if (id == IDC_LIST2 && wParam < 0x80) Apply(controls_.KeyOnNewSet(static_cast<char>(wParam)));
-      return;
+      return false;
     case WM_KEYDOWN:
       if (id == IDC_LIST2 && wParam == VK_DELETE) Apply(controls_.RemoveSelected());
       if (id == IDC_DIR1 && wParam == VK_RETURN) Apply(controls_.OpenFolderRow(SelectedRow(id)));
-      return;
+      return false;
     default:
-      return;
+      return false;
   }
 }
 
 void MainWindow::Notified(int id, int notification) {
   // A list's click is its selection change, sent for every click of the
-  // mouse on a row and every move of the selection by the keyboard.
+  // mouse on a row and every move of the selection by the keyboard; but not
+  // the one a source list tells when it ends the press that became a drag.
+  if (notification == LBN_SELCHANGE && drag_->Ending()) return;
   switch (id) {
     case IDC_LIST1:
       if (notification == LBN_SELCHANGE) Apply(controls_.ClickInstalled(SelectedRow(id)));
@@ -251,6 +273,9 @@ void MainWindow::Exit() {
   // Yes, and the installation was refused: the window stays with the
   // player's New Set.
   if (!controls_.Exit()) return;
+  // Every window of the program goes, the tip too, and its timer stops.
+  KillTimer(window_, kTimer1);
+  if (frmHelp_ != nullptr) frmHelp_->Hide();
   ShowWindow(window_, SW_HIDE);
 }
 

@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_window_controls.h"
+#include "winui/circuit_drag.h"
 #include "winui/control_ids.h"
+#include "winui/frm_help.h"
 #include "winui/twips.h"
 
 namespace pitboard::winui {
@@ -45,14 +48,16 @@ class MainWindow {
   // The window's frame: a caption with its system menu and minimise box and
   // a border of fixed size, as the layout fills the client area exactly.
   static constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // Timer1, which polls the window under the pointer for the hover tips.
+  static constexpr UINT_PTR kTimer1 = 1;
 
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR id, DWORD_PTR self);
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
   // The messages of List1, List2, Dir1 and File1 before the list box's own
-  // procedure takes them.
-  void ListMessage(int id, UINT message, WPARAM wParam);
+  // procedure takes them. True when the list box must not see the message.
+  bool ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND: a control's notification, or a menu entry chosen.
   void Notified(int id, int notification);
   void Chosen(int id);
@@ -79,6 +84,21 @@ class MainWindow {
   void MeasureFolderRow(MEASUREITEMSTRUCT& item) const;
   void DrawFolderRow(const DRAWITEMSTRUCT& item) const;
 
+  // main_window_drag.cpp: drag and drop from List1 and File1 onto List2.
+  // A press on a row of id at point, after the list box selected it.
+  void Press(int id, POINT point);
+  // A circuit dropped on List2 at point, in its client area.
+  void DropOnNewSet(POINT point);
+
+  // main_window_tips.cpp: the hover tips over List1, List2 and File1.
+  // A move of the pointer over the list id, at point in its client area.
+  void PointerOnList(int id, POINT point);
+  // The tick of Timer1.
+  void TickTip();
+  TipWindow WindowUnder(POINT screen) const;
+  // ShowTip with a text: frmHelp, made on first use, at the pointer.
+  void ShowTip(const std::wstring& text);
+
   // Shows what an event changed.
   void Apply(Changed changes);
   void ShowDrives();
@@ -96,6 +116,8 @@ class MainWindow {
   HFONT countryFont_ = nullptr;  // "MS Sans Serif" 9.75, Label1(1)
   HFONT buttonFont_ = nullptr;   // "Arial" 9.75 bold
   HWND focused_ = nullptr;       // the control to focus when the window is active again
+  std::unique_ptr<CircuitDrag> drag_;
+  std::unique_ptr<FrmHelp> frmHelp_;  // made on first use
 };
 
 }  // namespace pitboard::winui

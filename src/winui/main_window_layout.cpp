@@ -122,7 +122,9 @@ void MainWindow::BuildControls() {
   AddControl(IDC_COMMAND2, WC_BUTTONW, L"&Exit", kChild | WS_TABSTOP | BS_PUSHBUTTON);
 
   // The lists' keys, and the place of their presses and the pointer's
-  // moves.
+  // moves, which may become a drag onto List2.
+  drag_ = std::make_unique<CircuitDrag>(window_, Control(IDC_LIST2),
+                                        [this](POINT point) { DropOnNewSet(point); });
   for (const int list : {IDC_LIST1, IDC_LIST2, IDC_DIR1, IDC_FILE1})
     SetWindowSubclass(Control(list), &MainWindow::ListProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
@@ -177,6 +179,8 @@ void MainWindow::Lay(const Twips& twips) {
 
 void MainWindow::DpiChanged(const Twips& twips, const RECT& suggested) {
   twips_ = twips;
+  // The tip is made anew, in the new pixels' font, when next shown.
+  frmHelp_.reset();
   Lay(twips_);
   const SIZE size = OuterSize(twips_);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy,

@@ -91,15 +91,20 @@ class WindowFixture : public testing::MainWindowFixture {
   void PressKey(int id, WPARAM virtualKey) const {
     SendMessageW(Control(id), WM_KEYDOWN, virtualKey, 1);
   }
-  // The player's mouse: the pointer moved to the middle of row of a list
-  // box and its left button pressed and released there, as the system
-  // delivers them. twice: a double-click.
-  void MouseClick(int id, int row, bool twice = false) const {
+  // The middle of a list box's row on the screen.
+  POINT RowPoint(int id, int row) const {
     RECT place{};
     SendMessageW(Control(id), LB_GETITEMRECT, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&place));
     POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
     ClientToScreen(Control(id), &point);
+    return point;
+  }
+  // The player's mouse: the pointer moved to the middle of row of a list
+  // box and its left button pressed and released there, as the system
+  // delivers them. twice: a double-click.
+  void MouseClick(int id, int row, bool twice = false) const {
+    const POINT point = RowPoint(id, row);
     SetForegroundWindow(window_->Handle());
     SetCursorPos(point.x, point.y);
     for (int click = 0; click < (twice ? 2 : 1); ++click) {
@@ -110,6 +115,58 @@ class WindowFixture : public testing::MainWindowFixture {
       SendInput(2, input, sizeof(INPUT));
     }
     DeliverMessages();
+  }
+  // The player's mouse moving the pointer to a point of the screen, as the
+  // system delivers it, with the left button as it is.
+  static void MovePointer(POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // 0 to 65536 across the screen, rounded up: the pixel itself.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = (screen.x * 65536 + width - 1) / width;
+    input.mi.dy = (screen.y * 65536 + height - 1) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof(INPUT));
+    DeliverMessages();
+  }
+  // Moves the pointer from where it is to screen in steps, each delivered
+  // before the next, as a hand moves it.
+  static void MoveInSteps(POINT screen, int steps = 8) {
+    POINT from{};
+    GetCursorPos(&from);
+    for (int step = 1; step <= steps; ++step)
+      MovePointer({from.x + (screen.x - from.x) * step / steps,
+                   from.y + (screen.y - from.y) * step / steps});
+  }
+  // The left button pressed or released where the pointer is.
+  static void LeftButton(bool down) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof(INPUT));
+    DeliverMessages();
+  }
+  // A key pressed and let go on the keyboard, to the control with the focus.
+  static void KeyStroke(WORD virtualKey) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = virtualKey;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    DeliverMessages();
+  }
+  // Delivers the messages, and those of the timers as they come due, until
+  // done() holds or 3 seconds have passed; returns done().
+  template <typename Done>
+  static bool DeliverUntil(Done done) {
+    const ULONGLONG deadline = GetTickCount64() + 3000;
+    while (!done()) {
+      if (GetTickCount64() > deadline) return false;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      DeliverMessages();
+    }
+    return true;
   }
   // Hands every message waiting for this thread to its window.
   static void DeliverMessages() {
