@@ -59,6 +59,11 @@ TEST_F(MainWindowTipsTest, ShowsTheRowsTextBelowThePointerAndHidesElsewhere) {
     for (const LONG_PTR bit : {WS_EX_TOOLWINDOW, WS_EX_TOPMOST, WS_EX_NOACTIVATE})
       EXPECT_EQ(style & bit, bit) << std::hex << bit;
     EXPECT_EQ(GetActiveWindow(), window_->Handle()) << "the main window keeps the focus";
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(TipLabel(), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
 
     RECT caption{};
     GetWindowRect(Control(IDC_LABEL10), &caption);
