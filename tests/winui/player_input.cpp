@@ -1,0 +1,128 @@
+#include "player_input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pitboard::winuitest {
+namespace {
+
+// Long enough for a window's loop to take each event on its own, short
+// enough for a table of scenarios.
+constexpr DWORD kPauseMs = 15;
+
+// The keys that lie in the keyboard's extended block, where the system
+// tells them apart from the number pad's.
+bool IsExtendedKey(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_DELETE:
+    case VK_INSERT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+INPUT MouseEvent(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+INPUT KeyEvent(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags =
+      (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
+  return input;
+}
+
+// The events to play, and how many of them the system refused.
+struct Played {
+  const std::vector<INPUT>* events;
+  UINT refused = 0;
+};
+
+DWORD WINAPI PlayEvents(void* data) {
+  auto& played = *static_cast<Played*>(data);
+  for (INPUT input : *played.events) {
+    if (SendInput(1, &input, sizeof input) != 1) ++played.refused;
+    Sleep(kPauseMs);
+  }
+  return 0;
+}
+
+}  // namespace
+
+PlayerInput& PlayerInput::MoveTo(POINT screen) {
+  // Absolute moves count in 65536ths of the primary screen; rounded up, the
+  // system's rounding down lands on the pixel itself.
+  const LONG width = GetSystemMetrics(SM_CXSCREEN);
+  const LONG height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input = MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  input.mi.dx = (screen.x * 65536 + width - 1) / width;
+  input.mi.dy = (screen.y * 65536 + height - 1) / height;
+  events_.push_back(input);
+  at_ = screen;
+  moved_ = true;
+  return *this;
+}
+
+PlayerInput& PlayerInput::MoveInSteps(POINT screen, int step) {
+  if (!moved_) return MoveTo(screen);
+  const POINT from = at_;
+  const int distance = std::max(std::abs(screen.x - from.x), std::abs(screen.y - from.y));
+  const int steps = std::max(1, (distance + step - 1) / step);
+  for (int i = 1; i <= steps; ++i) {
+    MoveTo({from.x + (screen.x - from.x) * i / steps, from.y + (screen.y - from.y) * i / steps});
+  }
+  return *this;
+}
+
+PlayerInput& PlayerInput::Press() {
+  events_.push_back(MouseEvent(MOUSEEVENTF_LEFTDOWN));
+  return *this;
+}
+
+PlayerInput& PlayerInput::Release() {
+  events_.push_back(MouseEvent(MOUSEEVENTF_LEFTUP));
+  return *this;
+}
+
+PlayerInput& PlayerInput::Click() { return Press().Release(); }
+
+PlayerInput& PlayerInput::Key(WORD virtualKey) {
+  events_.push_back(KeyEvent(virtualKey, false));
+  events_.push_back(KeyEvent(virtualKey, true));
+  return *this;
+}
+
+void PlayerInput::Play(const std::function<void()>& deliver) const {
+  Played played{&events_};
+  const HANDLE player = CreateThread(nullptr, 0, &PlayEvents, &played, 0, nullptr);
+  ASSERT_NE(player, nullptr) << "no thread for the player's input";
+  // Every message as it comes, until the player's thread is done; the
+  // events it sent last are in the queue by then.
+  for (;;) {
+    deliver();
+    const DWORD woken = MsgWaitForMultipleObjects(1, &player, FALSE, INFINITE, QS_ALLINPUT);
+    if (woken != WAIT_OBJECT_0 + 1) break;
+  }
+  CloseHandle(player);
+  deliver();
+  EXPECT_EQ(played.refused, 0u) << "the system refused input events";
+}
+
+}  // namespace pitboard::winuitest

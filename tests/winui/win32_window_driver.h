@@ -1,0 +1,65 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenarios/window_driver.h"
+
+namespace pitboard::winui {
+class MainWindow;
+}
+
+namespace pitboard::winuitest {
+
+// Plays the window's scenarios on the Win32 window, in this process: the
+// mouse and the keys are the system's own input (SendInput), played by a
+// thread of their own with short pauses while this thread hands every
+// message to the window as the program's message loop does; buttons are
+// clicked with BM_CLICK, menu entries chosen with the WM_COMMAND the menu
+// sends once the window has prepared the menu, and the close box with the
+// frame's SC_CLOSE. Every reading comes from the controls.
+class Win32WindowDriver final : public scenarios::WindowDriver {
+ public:
+  Win32WindowDriver();
+  ~Win32WindowDriver() override;
+
+  void Open(WindowServices services, std::vector<std::string> driveRoots,
+            const std::string& commandLine) override;
+
+  void Click(scenarios::ListBox list, int row) override;
+  void DoubleClick(scenarios::ListBox list, int row) override;
+  void Drag(scenarios::ListBox from, int row, int toRow) override;
+  void Type(scenarios::ListBox list, int row, scenarios::Key key) override;
+  void Choose(scenarios::Command command) override;
+
+  std::vector<std::string> Rows(scenarios::ListBox list) const override;
+  int Selected(scenarios::ListBox list) const override;
+  std::vector<std::string> Labels() const override;
+  std::string Caption() const override;
+  bool Enabled(scenarios::Command command) const override;
+  bool Shown() const override;
+  bool Ended() const override;
+
+ private:
+  HWND Control(int id) const;
+  HWND List(scenarios::ListBox list) const;
+  // The centre of a row of a list box on the screen, scrolled into view as
+  // a player's wheel would; nothing when the list has no such row.
+  bool RowPoint(HWND list, int row, POINT& point) const;
+  // The point on the screen of List2 where a drag ends: on toRow, or below
+  // its last row.
+  bool DropPoint(int toRow, POINT& point) const;
+  void ChooseDrive(int row);
+  // The menu that holds a menu entry, prepared as the menu bar prepares it
+  // when the player opens it; nullptr for no entry.
+  HMENU OpenedMenuOf(int id) const;
+  // Hands every waiting message to the window, as the program's loop does.
+  void DeliverMessages() const;
+
+  std::unique_ptr<winui::MainWindow> window_;
+};
+
+}  // namespace pitboard::winuitest
