@@ -42,10 +42,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
 
   window.Load(commandLine);
   ShowWindow(window.Handle(), show);
-  // Until the exit flow ends the program: the keys that move between the
-  // controls and press their buttons, and every other message.
+  // Until the exit flow ends the program, which posts the quit message:
+  // the keys that move between the controls and press their buttons, and
+  // every other message.
   MSG message;
-  while (!window.Ended() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageW(window.Handle(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -277,6 +277,11 @@ void MainWindow::Exit() {
   KillTimer(window_, kTimer1);
   if (frmHelp_ != nullptr) frmHelp_->Hide();
   ShowWindow(window_, SW_HIDE);
+  // The program's message loop ends on the quit message: an exit by a
+  // message sent to the window (another program's click on Exit, the
+  // system closing it) is handled inside GetMessage, which returns only
+  // for a message posted after it.
+  PostQuitMessage(0);
 }
 
 void MainWindow::Apply(Changed changes) {

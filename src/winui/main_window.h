@@ -40,8 +40,9 @@ class MainWindow {
   HWND Control(int id) const { return GetDlgItem(window_, id); }
   const MainWindowModel& Model() const { return controls_.Model(); }
   const FolderBrowser& Browser() const { return controls_.Browser(); }
-  // The exit flow let the program end: every window of it is hidden, and
-  // no further message of the player does anything.
+  // The exit flow let the program end: every window of it is hidden, the
+  // quit message is posted to the thread, and no further message of the
+  // player does anything.
   bool Ended() const { return controls_.Ended(); }
 
  private:

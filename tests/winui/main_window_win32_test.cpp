@@ -41,6 +41,12 @@ class MainWindowTest : public WindowFixture {
                &font);
     return font;
   }
+  // Whether the quit message that ends the program's loop waits for this
+  // thread; it is taken.
+  static bool TakeQuitMessage() {
+    MSG quit;
+    return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+  }
 };
 
 TEST_F(MainWindowTest, OpensCentredOnTheGameWithTheCaption) {
@@ -255,6 +261,7 @@ TEST_F(MainWindowTest, LeavesTheSameWayByButtonMenuAndCloseBox) {
       }
     };
     leave();
+    EXPECT_TRUE(TakeQuitMessage()) << "the program's loop would not end";
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, kExitQuestion);
     EXPECT_EQ(messages_.shown[0].style, MessageStyle::kYesNoQuestion);
@@ -272,6 +279,7 @@ TEST_F(MainWindowTest, LeavesWithoutAQuestionWhenTheNewSetIsEmpty) {
   winui::MainWindow& window = OpenOnDemoGame();
   SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(window.Ended());
+  EXPECT_TRUE(TakeQuitMessage());
   EXPECT_TRUE(messages_.shown.empty());
 }
 

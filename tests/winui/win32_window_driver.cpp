@@ -131,11 +131,15 @@ void Win32WindowDriver::Open(WindowServices services, std::vector<std::string> d
   EXPECT_EQ(GetForegroundWindow(), handle) << "the window is not the active one";
 }
 
-void Win32WindowDriver::DeliverMessages() const {
+void Win32WindowDriver::DeliverMessages() {
   // As the program's loop: the keys that move between the controls and
   // press their buttons go to the dialog manager first.
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit_ = true;
+      continue;
+    }
     if (window_ != nullptr && window_->Handle() != nullptr &&
         IsDialogMessageW(window_->Handle(), &message))
       continue;
@@ -340,6 +344,6 @@ bool Win32WindowDriver::Shown() const {
   return window_ != nullptr && IsWindowVisible(window_->Handle());
 }
 
-bool Win32WindowDriver::Ended() const { return window_ != nullptr && window_->Ended(); }
+bool Win32WindowDriver::Ended() const { return quit_; }
 
 }  // namespace pitboard::winuitest

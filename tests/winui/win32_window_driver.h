@@ -56,10 +56,13 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   // The menu that holds a menu entry, prepared as the menu bar prepares it
   // when the player opens it; nullptr for no entry.
   HMENU OpenedMenuOf(int id) const;
-  // Hands every waiting message to the window, as the program's loop does.
-  void DeliverMessages() const;
+  // Hands every waiting message to the window, as the program's loop does;
+  // the quit message ends that loop.
+  void DeliverMessages();
 
   std::unique_ptr<winui::MainWindow> window_;
+  // The program ended: its loop took the quit message.
+  bool quit_ = false;
 };
 
 }  // namespace pitboard::winuitest
