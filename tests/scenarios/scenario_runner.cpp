@@ -228,6 +228,11 @@ WindowDriverFactory& ChosenDriver() {
   return factory;
 }
 
+std::string& ChosenProgramFiles() {
+  static std::string folder;
+  return folder;
+}
+
 class WindowScenarioTest : public ::testing::TestWithParam<WindowScenario> {};
 
 TEST_P(WindowScenarioTest, Plays) {
@@ -243,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowScenarioTest, ::testing::ValuesIn(WindowSc
 }  // namespace
 
 void PlayScenario(const WindowScenario& scenario, const WindowDriverFactory& makeDriver) {
-  ScenarioWorld world;
+  ScenarioWorld world(ChosenProgramFiles());
   for (const Arrangement& arrangement : scenario.setUp) {
     world.Arrange(arrangement);
     if (::testing::Test::HasFatalFailure()) return;
@@ -278,6 +283,8 @@ void PlayScenario(const WindowScenario& scenario, const WindowDriverFactory& mak
   }
   CheckExpected(scenario.expected, world, *window, atOpen);
 }
+
+void UseProgramFiles(std::string folder) { ChosenProgramFiles() = std::move(folder); }
 
 void UseWindowDriver(WindowDriverFactory makeDriver) { ChosenDriver() = std::move(makeDriver); }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "scenarios/window_driver.h"
 #include "scenarios/window_scenario.h"
@@ -19,6 +20,12 @@ using WindowDriverFactory = std::function<std::unique_ptr<WindowDriver>()>;
 // is; the window opens titled "Pitboard v1.01.00"; every scripted answer is
 // asked for; the window is on screen at the end unless the program ended.
 void PlayScenario(const WindowScenario& scenario, const WindowDriverFactory& makeDriver);
+
+// A program's folder for every scenario's program folder to take its
+// language.dic from, as the window finds it beside itself: the folder of an
+// unpacked or installed program, checked with the dictionary it ships.
+// Without one the dictionary is empty, the built-in rules only.
+void UseProgramFiles(std::string folder);
 
 // The shell whose driver the table's tests (Table/WindowScenarioTest.Plays/*) use;
 // each shell's test program calls it in its main before RUN_ALL_TESTS.

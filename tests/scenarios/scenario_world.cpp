@@ -30,9 +30,19 @@ Question QuestionOf(const testing::FakeFileDialog::Shown& shown) {
 
 }  // namespace
 
-ScenarioWorld::ScenarioWorld() {
-  // The dictionary beside the program, empty: the built-in rules only.
-  temp_.Write(JoinPath("Program", "language.dic"), "");
+ScenarioWorld::ScenarioWorld(const std::string& programFiles) {
+  // The dictionary beside the program, as the window reads it at its start.
+  const std::string dictionary = JoinPath("Program", "language.dic");
+  if (programFiles.empty()) {
+    temp_.Write(dictionary, "");
+  } else {
+    const std::string shipped = JoinPath(programFiles, "language.dic");
+    if (files.IsFile(shipped)) {
+      temp_.Write(dictionary, testing::ReadFileBytes(shipped));
+    } else {
+      ADD_FAILURE() << "the program's folder holds no " << shipped;
+    }
+  }
   temp_.Write(JoinPath("Volume", "volume.dat"), "");
 }
 
