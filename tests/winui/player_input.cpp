@@ -10,7 +10,7 @@ namespace {
 
 // Long enough for a window's loop to take each event on its own, short
 // enough for a table of scenarios.
-constexpr DWORD kPauseMs = 15;
+constexpr DWORD kPauseMs = 5;
 
 // The keys that lie in the keyboard's extended block, where the system
 // tells them apart from the number pad's.
