@@ -197,20 +197,43 @@ bool Win32WindowDriver::DropPoint(int toRow, POINT& point) const {
   return true;
 }
 
+void Win32WindowDriver::Play(const PlayerInput& input) {
+  input.Play([this] { DeliverMessages(); });
+}
+
+bool Win32WindowDriver::RestOn(POINT point, HWND control) {
+  constexpr DWORD kLongestRestMs = 2000;
+  const DWORD start = GetTickCount();
+  while (WindowFromPoint(point) != control) {
+    if (GetTickCount() - start > kLongestRestMs) {
+      ADD_FAILURE() << "another window stays over control " << GetDlgCtrlID(control) << " at "
+                    << point.x << ", " << point.y;
+      return false;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    DeliverMessages();
+  }
+  return true;
+}
+
 void Win32WindowDriver::Click(ListBox list, int row) {
   if (list == ListBox::kDrive1) {
     ChooseDrive(row);
     return;
   }
+  const HWND control = List(list);
   POINT point{};
-  if (!RowPoint(List(list), row, point)) return;
-  PlayerInput().MoveTo(point).Click().Play([this] { DeliverMessages(); });
+  if (!RowPoint(control, row, point)) return;
+  Play(PlayerInput().MoveTo(point));
+  if (RestOn(point, control)) Play(PlayerInput().Click());
 }
 
 void Win32WindowDriver::DoubleClick(ListBox list, int row) {
+  const HWND control = List(list);
   POINT point{};
-  if (!RowPoint(List(list), row, point)) return;
-  PlayerInput().MoveTo(point).Click().Click().Play([this] { DeliverMessages(); });
+  if (!RowPoint(control, row, point)) return;
+  Play(PlayerInput().MoveTo(point));
+  if (RestOn(point, control)) Play(PlayerInput().Click().Click());
 }
 
 void Win32WindowDriver::ChooseDrive(int row) {
@@ -220,7 +243,9 @@ void Win32WindowDriver::ChooseDrive(int row) {
   RECT box{};
   GetWindowRect(drives, &box);
   const POINT opened = CentreOf(box);
-  PlayerInput().MoveTo(opened).Click().Play([this] { DeliverMessages(); });
+  Play(PlayerInput().MoveTo(opened));
+  if (!RestOn(opened, drives)) return;
+  Play(PlayerInput().Click());
   COMBOBOXINFO combo{};
   combo.cbSize = sizeof combo;
   if (!SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0) || !GetComboBoxInfo(drives, &combo)) {
@@ -235,22 +260,30 @@ void Win32WindowDriver::ChooseDrive(int row) {
   }
   POINT point = CentreOf(place);
   ClientToScreen(combo.hwndList, &point);
-  PlayerInput().MoveTo(opened).MoveInSteps(point, 4).Click().Play([this] { DeliverMessages(); });
+  Play(PlayerInput().MoveTo(opened).MoveInSteps(point, 4));
+  if (RestOn(point, combo.hwndList)) Play(PlayerInput().Click());
   EXPECT_FALSE(SendMessageW(drives, CB_GETDROPPEDSTATE, 0, 0)) << "the drive list stayed open";
 }
 
 void Win32WindowDriver::Drag(ListBox from, int row, int toRow) {
+  const HWND source = List(from);
+  const HWND target = Control(IDC_LIST2);
   POINT pressed{};
   POINT dropped{};
-  if (!RowPoint(List(from), row, pressed) || !DropPoint(toRow, dropped)) return;
+  if (!RowPoint(source, row, pressed) || !DropPoint(toRow, dropped)) return;
+  Play(PlayerInput().MoveTo(pressed));
+  if (!RestOn(pressed, source)) return;
   // The press on the row, three moves along it that go beyond the distance
-  // at which a drag begins, then on to List2 in steps and the release there.
+  // at which a drag begins, then on to List2 in steps, and the release
+  // there once the pointer rests over List2.
   const int threshold = std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
   PlayerInput input;
   input.MoveTo(pressed).Press();
   for (int moved = 1; moved <= 3; ++moved)
     input.MoveTo({pressed.x - moved * (threshold / 2 + 1), pressed.y});
-  input.MoveInSteps(dropped, 8).Release().Play([this] { DeliverMessages(); });
+  Play(input.MoveInSteps(dropped, 8));
+  RestOn(dropped, target);
+  Play(PlayerInput().Release());
 }
 
 void Win32WindowDriver::Type(ListBox list, int row, Key key) {

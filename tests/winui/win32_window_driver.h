@@ -14,6 +14,8 @@ class MainWindow;
 
 namespace pitboard::winuitest {
 
+class PlayerInput;
+
 // Plays the window's scenarios on the Win32 window, in this process: the
 // mouse and the keys are the system's own input (SendInput), played by a
 // thread of their own with short pauses while this thread hands every
@@ -53,6 +55,12 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   // its last row.
   bool DropPoint(int toRow, POINT& point) const;
   void ChooseDrive(int row);
+  // Lets the pointer rest at point until control lies under it, as a
+  // player waits for a tip window over the row aimed at to go: the tip
+  // hides once the pointer is over it. False, and a failure, when
+  // something else stays there.
+  bool RestOn(POINT point, HWND control);
+  void Play(const PlayerInput& input);
   // The menu that holds a menu entry, prepared as the menu bar prepares it
   // when the player opens it; nullptr for no entry.
   HMENU OpenedMenuOf(int id) const;
