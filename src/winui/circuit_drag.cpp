@@ -13,6 +13,27 @@ namespace {
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+// Whether a point of the screen lies on the target's client area as the
+// player sees it: the target is the window under it, or a pop-up of this
+// window's own (the hover tip, which can lie over the New Set) covers it
+// there. The tip only shows a circuit; a release on it is meant for the
+// list beneath.
+bool OnTarget(HWND target, POINT screen) {
+  const HWND under = WindowFromPoint(screen);
+  if (under == target) return true;
+  if (under == nullptr || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId())
+    return false;
+  const HWND popup = GetAncestor(under, GA_ROOT);
+  if ((GetWindowLongPtrW(popup, GWL_STYLE) & WS_POPUP) == 0 ||
+      popup == GetAncestor(target, GA_ROOT))
+    return false;
+  POINT onTarget = screen;
+  ScreenToClient(target, &onTarget);
+  RECT client{};
+  GetClientRect(target, &client);
+  return PtInRect(&client, onTarget) != FALSE;
+}
+
 }  // namespace
 
 CircuitDrag::CircuitDrag(HWND owner, HWND target, std::function<void(POINT point)> dropped)
@@ -92,7 +113,7 @@ void CircuitDrag::Follow(POINT point) {
   const POINT screen = OnScreen(point);
   outline_.MoveTo(screen);
   // While the list holds the mouse, the system leaves the pointer as set.
-  SetCursor(WindowFromPoint(screen) == target_ ? dropCursor_ : noDropCursor_);
+  SetCursor(OnTarget(target_, screen) ? dropCursor_ : noDropCursor_);
 }
 
 void CircuitDrag::End(POINT point, bool drop) {
@@ -105,7 +126,7 @@ void CircuitDrag::End(POINT point, bool drop) {
   if (GetCapture() == source_) ReleaseCapture();
   state_ = State::kIdle;
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-  if (!drop || WindowFromPoint(screen) != target_) return;
+  if (!drop || !OnTarget(target_, screen)) return;
   POINT onTarget = screen;
   ScreenToClient(target_, &onTarget);
   dropped_(onTarget);

@@ -11,6 +11,7 @@
 #include "support/season_rows.h"
 #include "window_fixture.h"
 #include "winui/drag_outline.h"
+#include "winui/frm_help.h"
 
 namespace pitboard::winuitest {
 namespace {
@@ -146,6 +147,28 @@ TEST_F(MainWindowDragTest, ADragEndedAnywhereButOnTheNewSetAddsNothing) {
   EXPECT_TRUE(messages_.shown.empty());
   MouseClick(IDC_LIST1, 4);
   EXPECT_EQ(window_->Model().CurrentFile(), Installed(5));
+}
+
+// The hover tip of a List1 row reaches over the New Set; a drag released on
+// the tip there drops on the New Set beneath it.
+TEST_F(MainWindowDragTest, ADropOnTheHoverTipOverTheNewSetReachesTheNewSet) {
+  const auto tip = [] { return FindWindowW(winui::FrmHelp::kWindowClass, nullptr); };
+  MovePointer(RowPoint(IDC_LIST1, 0));
+  ASSERT_TRUE(DeliverUntil([&] { return tip() != nullptr && IsWindowVisible(tip()); }))
+      << "no tip within 3 seconds";
+  RECT tipPlace{};
+  RECT newSet{};
+  RECT over{};
+  GetWindowRect(tip(), &tipPlace);
+  GetClientRect(Control(IDC_LIST2), &newSet);
+  MapWindowPoints(Control(IDC_LIST2), nullptr, reinterpret_cast<POINT*>(&newSet), 2);
+  ASSERT_TRUE(IntersectRect(&over, &tipPlace, &newSet)) << "the tip does not reach the New Set";
+  const POINT onTip{(over.left + over.right) / 2, (over.top + over.bottom) / 2};
+  ASSERT_EQ(WindowFromPoint(onTip), tip());
+
+  Drag(IDC_LIST1, 0, onTip);
+  EXPECT_EQ(Rows(IDC_LIST2), std::vector<std::string>{testing::SeasonRows()[0]});
+  ExpectNoDrag();
 }
 
 }  // namespace
