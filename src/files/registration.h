@@ -12,7 +12,8 @@ inline constexpr const char* kRegistryScriptName = "pitboard.reg";
 inline constexpr const char* kRegistryEditor = "c:\\windows\\regedit.exe";
 
 // The REGEDIT4 script that associates .trk and .trs files with
-// pitboard.exe in programFolder (CR LF line ends, single bytes).
+// pitboard.exe in programFolder (CR LF line ends, single bytes; the folder,
+// a text of the system's encoding, as platform/stored_text.h stores it).
 std::string RegistryScript(const std::string& programFolder);
 
 // Where no script exists in programFolder yet: writes it and starts the

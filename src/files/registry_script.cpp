@@ -1,5 +1,6 @@
 #include "files/registration.h"
 #include "platform/paths.h"
+#include "platform/stored_text.h"
 
 namespace pitboard {
 namespace {
@@ -37,7 +38,11 @@ std::string FileTypeKeys(const std::string& extension, const std::string& classN
 }  // namespace
 
 std::string RegistryScript(const std::string& programFolder) {
-  const std::string doubled = DoubledBackslashes(programFolder);
+  // The registry editor reads a REGEDIT4 script in the system's code page,
+  // whatever code page the program that writes it has. The backslashes are
+  // doubled first, in the program's text (UTF-8 in both Windows programs),
+  // where no byte of another letter is one, as in a double-byte code page.
+  const std::string doubled = platform::SystemTextToStoredText(DoubledBackslashes(programFolder));
   return std::string("REGEDIT4") + kLineEnd + kLineEnd +
          FileTypeKeys(".trk", "Track_List", "GP2 Track List", doubled) +
          FileTypeKeys(".trs", "Track_Set", "GP2 Track Set", doubled);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ascii.h"
+#include "platform/stored_text.h"
 
 namespace pitboard {
 namespace {
@@ -39,9 +40,10 @@ Status CheckTrackListPaths(const std::vector<std::string>& paths) {
     return Status::Failure("A track list holds 1 to " + std::to_string(kMaxTrackListEntries) +
                            " circuits; this set has " + std::to_string(paths.size()) + ".");
   for (std::size_t k = 0; k < paths.size(); ++k) {
-    if (paths[k].size() > kMaxTrackListPathBytes)
+    const std::size_t bytes = platform::SystemTextToStoredText(paths[k]).size();
+    if (bytes > kMaxTrackListPathBytes)
       return Status::Failure("The path of circuit " + std::to_string(k + 1) + " is " +
-                             std::to_string(paths[k].size()) +
+                             std::to_string(bytes) +
                              " bytes long; a track list holds paths of at most " +
                              std::to_string(kMaxTrackListPathBytes) + " bytes.");
   }
@@ -53,8 +55,9 @@ std::string EncodeTrackList(const std::vector<std::string>& paths) {
   std::string out;
   AppendInt16(out, paths.size());
   for (const std::string& path : paths) {
-    AppendInt16(out, path.size());
-    out += path;
+    const std::string stored = platform::SystemTextToStoredText(path);
+    AppendInt16(out, stored.size());
+    out += stored;
   }
   return out;
 }
@@ -70,7 +73,7 @@ std::optional<std::vector<std::string>> DecodeTrackList(std::string_view bytes) 
     pos += 2;
     const auto size = static_cast<std::size_t>(*length);
     if (size > bytes.size() - pos) return std::nullopt;
-    paths.emplace_back(bytes.substr(pos, size));
+    paths.push_back(platform::StoredTextToSystemText(bytes.substr(pos, size)));
     pos += size;
   }
   // Bytes after the last entry are not looked at, as the list's reader never did.

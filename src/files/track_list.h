@@ -27,17 +27,19 @@ bool IsTrackSetName(const std::string& path);
 
 // The bytes of a track list holding paths (1 to 16, each at most 32767
 // bytes): a signed 16-bit count, then for each path its signed 16-bit length
-// and its bytes, little-endian, nothing else. Empty for paths that no track
-// list can hold (see CheckTrackListPaths).
+// and its bytes, little-endian, nothing else. The paths are texts of the
+// system's encoding, and their bytes the stored text that older programs
+// read (platform/stored_text.h). Empty for paths that no track list can hold
+// (see CheckTrackListPaths).
 std::string EncodeTrackList(const std::vector<std::string>& paths);
 
 // Refuses, with a message, paths that no track list can hold: none, more
-// than 16, or one longer than kMaxTrackListPathBytes.
+// than 16, or one whose stored text is longer than kMaxTrackListPathBytes.
 Status CheckTrackListPaths(const std::vector<std::string>& paths);
 
-// The paths of a track list, or nothing when the bytes are not a valid one
-// (count above 16, a negative length, data past the end). A count of 0 or
-// less gives no paths.
+// The paths of a track list, in the system's encoding, or nothing when the
+// bytes are not a valid one (count above 16, a negative length, data past
+// the end). A count of 0 or less gives no paths.
 std::optional<std::vector<std::string>> DecodeTrackList(std::string_view bytes);
 
 // Writes a track list; an existing file is replaced only once the new one is
