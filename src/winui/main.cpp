@@ -19,6 +19,18 @@
 #include "winui/message_box.h"
 #include "winui/registry_settings_store.h"
 
+namespace {
+
+// The start benchmark (scripts/bench-windows-window) ends the program once
+// its window has been painted for the first time.
+bool QuitAfterFirstPaintAsked() {
+  wchar_t value[2] = {};
+  return GetEnvironmentVariableW(L"PITBOARD_QUIT_AFTER_FIRST_PAINT", value, 2) == 1 &&
+         value[0] == L'1';
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   using namespace pitboard;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -45,11 +57,20 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   // Until the exit flow ends the program, which posts the quit message:
   // the keys that move between the controls and press their buttons, and
   // every other message.
+  const bool quitAfterFirstPaint = QuitAfterFirstPaintAsked();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(window.Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    const bool lastPaint =
+        quitAfterFirstPaint && message.message == WM_PAINT && message.hwnd == window.Handle();
+    if (!IsDialogMessageW(window.Handle(), &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (lastPaint) {
+      // The controls, which are painted after the window, are painted now.
+      RedrawWindow(window.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      break;
+    }
   }
   return 0;
 }
