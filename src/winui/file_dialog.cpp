@@ -10,6 +10,21 @@ namespace {
 // Room for the longest path that Windows knows.
 constexpr std::size_t kPathRoom = 32768;
 
+using DialogCall = BOOL(WINAPI*)(LPOPENFILENAMEW);
+
+// GetSaveFileNameW or GetOpenFileNameW, from the dialogs' library loaded
+// when the first dialog opens: linked to the program, the library and the
+// shell's libraries it needs would be loaded, and unloaded, at every start.
+// Nothing when the system cannot give it.
+DialogCall DialogCallOf(bool save) {
+  static const HMODULE library =
+      LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (library == nullptr) return nullptr;
+  const FARPROC call = GetProcAddress(library, save ? "GetSaveFileNameW" : "GetOpenFileNameW");
+  // Through the type that stands for any function, which the cast allows.
+  return reinterpret_cast<DialogCall>(reinterpret_cast<void (*)()>(call));
+}
+
 }  // namespace
 
 std::wstring DialogFilter(const std::string& filter) {
@@ -56,9 +71,10 @@ std::string Win32FileDialog::Show(const FileDialogSettings& settings, bool save)
   // An empty title leaves the system's own, "Open" or "Save As".
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.Flags = DialogFlagsOf(settings.flags);
-  // A cancel, and a dialog that failed, choose nothing.
-  const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-  if (!chosen) return {};
+  // A cancel, and a dialog that failed or could not be shown, choose
+  // nothing.
+  const DialogCall show = DialogCallOf(save);
+  if (show == nullptr || !show(&dialog)) return {};
   file.resize(file.find(L'\0'));
   return SystemTextOfWide(file);
 }
