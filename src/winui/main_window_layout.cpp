@@ -81,6 +81,29 @@ constexpr DWORD kCaption = kChild | SS_LEFT | SS_NOPREFIX;
 constexpr DWORD kInformation =
     kChild | WS_BORDER | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_CENTERIMAGE;
 
+// The place of the control id, or nothing for one that has none.
+const Place* PlaceOf(int id) {
+  for (const Place& place : kPlaces) {
+    if (place.id == id) return &place;
+  }
+  return nullptr;
+}
+
+// A place in pixels.
+RECT RectangleOf(const Place& place, const Twips& twips) {
+  const int left = twips.X(place.left);
+  const int top = twips.Y(place.top);
+  return {left, top, left + twips.X(place.width), top + twips.Y(place.height)};
+}
+
+// The control's rectangle in its parent's client area.
+RECT RectangleOf(HWND control) {
+  RECT rectangle{};
+  GetWindowRect(control, &rectangle);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rectangle), 2);
+  return rectangle;
+}
+
 HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold = false) {
   return CreateFontW(twips.FontHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -91,8 +114,12 @@ HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold
 
 HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                             DWORD extendedStyle) {
-  // Placed by Lay.
-  return CreateWindowExW(extendedStyle, windowClass, text, style, 0, 0, 0, 0, window_,
+  // Made at its place, where Lay then need not move it: under Wine each
+  // move of the window's 30 controls costs as much as drawing it.
+  const Place* place = PlaceOf(id);
+  const RECT at = place == nullptr ? RECT{} : RectangleOf(*place, twips_);
+  return CreateWindowExW(extendedStyle, windowClass, text, style, at.left, at.top,
+                         at.right - at.left, at.bottom - at.top, window_,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          GetModuleHandleW(nullptr), nullptr);
 }
@@ -156,8 +183,11 @@ void MainWindow::Lay(const Twips& twips) {
                        : place.font == Font::Country ? countryFont_
                                                      : sansSerif_;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowPos(control, nullptr, twips.X(place.left), twips.Y(place.top), twips.X(place.width),
-                 twips.Y(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT at = RectangleOf(place, twips);
+    const RECT now = RectangleOf(control);
+    if (!EqualRect(&at, &now))
+      SetWindowPos(control, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // The drive list's closed box as high as its place; the rows of its open
   // list as high as the font's.
