@@ -46,9 +46,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   winui::Win32MessageBox messages;
   winui::Win32FileDialog dialogs;
   winui::Win32BusyPointer busy;
-  winui::MainWindow window({*files, settings, messages, dialogs, *starter, busy,
-                            platform::ProgramFolder(), platform::UserDataFolder()},
-                           platform::DriveRoots());
+  // Left for the system to take down with the process, at once: destroying
+  // the window's 30 controls one by one costs, under Wine, half as long as
+  // drawing them.
+  winui::MainWindow& window =
+      *new winui::MainWindow({*files, settings, messages, dialogs, *starter, busy,
+                              platform::ProgramFolder(), platform::UserDataFolder()},
+                             platform::DriveRoots());
   messages.SetOwner(window.Handle());
   dialogs.SetOwner(window.Handle());
 
