@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/native_files.h"
+#include "platform/wide_text_win32.h"
 
 namespace pitboard::platform {
 namespace {
@@ -98,11 +99,7 @@ std::filesystem::path NativePath(const std::string& path) {
   // A drive alone ("C:", the game folder of a game in a drive's root) names
   // the drive's root, which the library does not find without its backslash.
   if (path.size() == 2 && path[1] == ':') return NativePath(path + '\\');
-  const int length =
-      MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), wide.data(), length);
-  return std::filesystem::path(wide);
+  return std::filesystem::path(WideOf(CP_ACP, path));
 }
 
 std::string PathText(const std::filesystem::path& path) {

@@ -3,27 +3,13 @@
 #include <windows.h>
 
 #include "platform/system_text.h"
+#include "platform/wide_text_win32.h"
 
 namespace pitboard::winui {
 
-std::wstring WideOfUtf8(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
+std::wstring WideOfUtf8(std::string_view utf8) { return platform::WideOf(CP_UTF8, utf8); }
 
-std::string Utf8OfWide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
+std::string Utf8OfWide(std::wstring_view wide) { return platform::BytesOf(CP_UTF8, wide); }
 
 std::wstring WideOfSystemText(const std::string& text) {
   return WideOfUtf8(platform::SystemTextToUtf8(text));
