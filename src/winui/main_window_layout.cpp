@@ -125,7 +125,7 @@ HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* t
 }
 
 void MainWindow::BuildControls() {
-  MakeFonts(twips_);
+  // The fonts come with the places, from Lay, which follows.
   AddControl(IDC_LABEL10, WC_STATICW, L"Actual Track Set :", kCaption);
   AddControl(IDC_LIST1, WC_LISTBOXW, L"", kList, WS_EX_CLIENTEDGE);
   AddControl(IDC_LABEL11, WC_STATICW, L"New Set :", kCaption);
