@@ -107,31 +107,6 @@ platform::RegularFileRead ReadFrom(const std::string& path, std::uint64_t offset
   return platform::ReadRegularFile(resolved, offset, count, out);
 }
 
-// Matches name against a pattern with * and ?, letters compared without
-// regard to case as the game's systems do; "*.*" matches every name.
-bool MatchesPattern(const std::string& pattern, const std::string& name) {
-  if (pattern == "*.*" || pattern == "*") return true;
-  using platform::LowerAscii;
-  std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 class LocalFileSystem final : public FileSystem {
  public:
   bool IsFile(const std::string& path) const override {
@@ -154,10 +129,10 @@ class LocalFileSystem final : public FileSystem {
     const fs::path native = Native(folder);
     if (!fs::is_directory(native, error)) return {};
     // A folder's search also finds its own "." entry, as the system's does.
-    if (MatchesPattern(namePattern, ".")) return ".";
+    if (platform::MatchesNamePattern(namePattern, ".")) return ".";
     for (fs::directory_iterator it(native, error), end; !error && it != end; it.increment(error)) {
       const std::string name = platform::PathText(it->path().filename());
-      if (MatchesPattern(namePattern, name)) return name;
+      if (platform::MatchesNamePattern(namePattern, name)) return name;
     }
     return {};
   }

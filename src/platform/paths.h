@@ -38,4 +38,9 @@ std::string InitialBrowseFolder();
 // where the system has none of its own.
 std::string UserDataFolder();
 
+// Whether a file name matches a pattern with * and ?, letters compared
+// without regard to case as the game's systems compare them; "*.*" matches
+// every name.
+bool MatchesNamePattern(const std::string& pattern, const std::string& name);
+
 }  // namespace pitboard::platform

@@ -17,30 +17,6 @@ constexpr std::uint64_t kMaxHeldBytes = 64u << 20;
 
 Status Reason(std::errc code) { return Status::Failure(std::make_error_code(code).message()); }
 
-// A wildcard match with * and ?, letters compared without regard to case, as
-// the local file services do; "*.*" matches every name.
-bool MatchesPattern(const std::string& pattern, const std::string& name) {
-  if (pattern == "*.*" || pattern == "*") return true;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (starP != std::string::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 }  // namespace
 
 std::string MemoryFileSystem::ParentOf(const std::string& path) {
@@ -109,9 +85,9 @@ std::string MemoryFileSystem::FindFirst(const std::string& pattern) const {
   const auto entries = ListFolder(folder);
   if (!entries) return {};
   // A folder's search also finds its own "." entry, as the system's does.
-  if (MatchesPattern(namePattern, ".")) return ".";
+  if (platform::MatchesNamePattern(namePattern, ".")) return ".";
   for (const FolderEntry& entry : *entries)
-    if (MatchesPattern(namePattern, entry.name)) return entry.name;
+    if (platform::MatchesNamePattern(namePattern, entry.name)) return entry.name;
   return {};
 }
 
