@@ -47,7 +47,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   winui::Win32FileDialog dialogs;
   winui::Win32BusyPointer busy;
   // Left for the system to take down with the process, at once: destroying
-  // the window's 30 controls one by one costs, under Wine, half as long as
+  // the window's controls one by one costs, under Wine, half as long as
   // drawing them.
   winui::MainWindow& window =
       *new winui::MainWindow({*files, settings, messages, dialogs, *starter, busy,

@@ -37,8 +37,6 @@ std::string CurrentFolderText() {
   return SystemTextOfWide(folder);
 }
 
-bool IsInformationLabel(int id) { return id >= IDC_LABEL1_0 && id <= IDC_LABEL1_7; }
-
 }  // namespace
 
 MainWindow::MainWindow(WindowServices services, std::vector<std::string> driveRoots)
@@ -113,15 +111,23 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       // The window's own font; its controls each have theirs.
       return reinterpret_cast<LRESULT>(windowFont_);
-    case WM_CTLCOLORSTATIC: {
-      // The information labels are white; the captions take the window's
-      // colour.
-      const HWND label = reinterpret_cast<HWND>(lParam);
-      if (!IsInformationLabel(GetDlgCtrlID(label))) break;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC context = BeginPaint(window_, &paint);
+      PaintLabels(context);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
+      // The client area drawn into a device context of the caller's.
       const auto context = reinterpret_cast<HDC>(wParam);
-      SetTextColor(context, RGB(0, 0, 0));
-      SetBkColor(context, RGB(255, 255, 255));
-      return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+      if ((lParam & PRF_ERASEBKGND) != 0) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        FillRect(context, &client, GetSysColorBrush(COLOR_BTNFACE));
+      }
+      PaintLabels(context);
+      return 0;
     }
     case WM_MEASUREITEM:
       MeasureFolderRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
@@ -312,12 +318,6 @@ void MainWindow::ShowFolder() {
   }
   SendMessageW(folders, LB_SETCURSEL, controls_.CurrentFolderRow(), 0);
   FillList(IDC_FILE1, controls_.FileRowTexts());
-}
-
-void MainWindow::ShowLabels() {
-  const std::array<std::string, 8> labels = controls_.LabelTexts();
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    SetWindowTextW(Control(IDC_LABEL1_0 + static_cast<int>(i)), WideOfUtf8(labels[i]).c_str());
 }
 
 void MainWindow::FillList(int id, const std::vector<std::string>& texts) {

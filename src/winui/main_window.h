@@ -11,6 +11,7 @@
 #include "winui/circuit_drag.h"
 #include "winui/control_ids.h"
 #include "winui/frm_help.h"
+#include "winui/layout_place.h"
 #include "winui/twips.h"
 
 namespace pitboard::winui {
@@ -38,6 +39,16 @@ class MainWindow {
   HWND Handle() const { return window_; }
   // The control of an id of control_ids.h (IDC_...).
   HWND Control(int id) const { return GetDlgItem(window_, id); }
+  // What the window draws itself of its layout, as a form draws its
+  // labels: a caption label, an information label Label1(i) or the frame
+  // (an IDC_LABEL... or IDC_FRAME1). Its text, its place in the client area
+  // and its font; empty for another id.
+  struct DrawnLabel {
+    std::string text;
+    RECT place{};
+    HFONT font = nullptr;
+  };
+  DrawnLabel Label(int id) const;
   const MainWindowModel& Model() const { return controls_.Model(); }
   const FolderBrowser& Browser() const { return controls_.Browser(); }
   // The exit flow let the program end: every window of it is hidden, the
@@ -76,9 +87,16 @@ class MainWindow {
   void DpiChanged(const Twips& twips, const RECT& suggested);
   void MakeFonts(const Twips& twips);
   void DeleteFonts();
+  HFONT FontOf(LayoutFont font) const;
   // The window's outer size for its client area, with border, caption and
   // menu bar.
   SIZE OuterSize(const Twips& twips) const;
+
+  // main_window_labels.cpp: the labels and the frame, which the window
+  // draws in its client area.
+  void PaintLabels(HDC context) const;
+  // The information labels show the model's texts.
+  void ShowLabels();
 
   // folder_list.cpp: Dir1's rows, drawn by the window with their depth and
   // an open or closed folder.
@@ -104,7 +122,6 @@ class MainWindow {
   void Apply(Changed changes);
   void ShowDrives();
   void ShowFolder();
-  void ShowLabels();
   void FillList(int id, const std::vector<std::string>& texts);
   int SelectedRow(int id) const;
 
@@ -112,11 +129,12 @@ class MainWindow {
   HWND window_ = nullptr;
   Twips twips_;
   HMENU menu_ = nullptr;
-  HFONT windowFont_ = nullptr;   // "Fixedsys" 9
-  HFONT sansSerif_ = nullptr;    // "MS Sans Serif" 8.25
-  HFONT countryFont_ = nullptr;  // "MS Sans Serif" 9.75, Label1(1)
-  HFONT buttonFont_ = nullptr;   // "Arial" 9.75 bold
-  HWND focused_ = nullptr;       // the control to focus when the window is active again
+  HFONT windowFont_ = nullptr;               // "Fixedsys" 9
+  HFONT sansSerif_ = nullptr;                // "MS Sans Serif" 8.25
+  HFONT countryFont_ = nullptr;              // "MS Sans Serif" 9.75, Label1(1)
+  HFONT buttonFont_ = nullptr;               // "Arial" 9.75 bold
+  std::array<std::wstring, 8> information_;  // the texts of Label1(0) to Label1(7)
+  HWND focused_ = nullptr;                   // the control to focus when the window is active again
   std::unique_ptr<CircuitDrag> drag_;
   std::unique_ptr<FrmHelp> frmHelp_;  // made on first use
 };

@@ -10,90 +10,30 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int kClientWidth = 7095;
 constexpr int kClientHeight = 6300;
-// The frame's place in the client area: the places of the controls inside
-// it count from its corner.
-constexpr int kFrameLeft = 120;
-constexpr int kFrameTop = 3480;
 
-enum class Font { SansSerif, Country, Button };
-
-// A control's place in twips (left, top, width, height) and its font.
-struct Place {
-  int id;
-  int left;
-  int top;
-  int width;
-  int height;
-  Font font = Font::SansSerif;
-};
-
-constexpr Place kPlaces[] = {
-    {IDC_LABEL10, 0, 0, 1695, 255},
+// The controls' places; the labels and the frame, which the window draws
+// itself, have theirs in main_window_labels.cpp.
+constexpr LayoutPlace kPlaces[] = {
     {IDC_LIST1, 0, 240, 2175, 3180},
-    {IDC_LABEL11, 2280, 0, 1815, 255},
     {IDC_LIST2, 2280, 240, 2175, 3180},
-    {IDC_LABEL12, 4560, 0, 1815, 255},
     {IDC_DRIVE1, 4560, 240, 2535, 315},
     {IDC_DIR1, 4560, 600, 2535, 1830},
     {IDC_FILE1, 4560, 2520, 2535, 3375},
-    {IDC_FRAME1, kFrameLeft, kFrameTop, 4335, 2775},
     {IDC_TXTITEM, 4800, 5880, 2055, 285},
-    {IDC_COMMAND3, 4560, 6000, 1215, 255, Font::Button},
-    {IDC_COMMAND2, 5880, 6000, 1215, 255, Font::Button},
-    // Inside the frame: each caption label, then its information label.
-    {IDC_LABEL2, kFrameLeft + 120, kFrameTop + 240, 1935, 255},
-    {IDC_LABEL1_0 + 0, kFrameLeft + 120, kFrameTop + 480, 2055, 255},
-    {IDC_LABEL3, kFrameLeft + 2280, kFrameTop + 240, 1935, 255},
-    // The country stands out a little larger than the other texts.
-    {IDC_LABEL1_0 + 1, kFrameLeft + 2280, kFrameTop + 480, 1935, 255, Font::Country},
-    {IDC_LABEL4, kFrameLeft + 120, kFrameTop + 2190, 2655, 255},
-    {IDC_LABEL1_0 + 2, kFrameLeft + 120, kFrameTop + 2400, 4095, 255},
-    {IDC_LABEL5, kFrameLeft + 120, kFrameTop + 1710, 2055, 255},
-    {IDC_LABEL1_0 + 3, kFrameLeft + 120, kFrameTop + 1920, 4095, 255},
-    {IDC_LABEL6, kFrameLeft + 2280, kFrameTop + 750, 1935, 255},
-    {IDC_LABEL1_0 + 4, kFrameLeft + 2280, kFrameTop + 960, 1935, 255},
-    {IDC_LABEL7, kFrameLeft + 120, kFrameTop + 750, 1935, 255},
-    {IDC_LABEL1_0 + 5, kFrameLeft + 120, kFrameTop + 960, 2055, 255},
-    {IDC_LABEL8, kFrameLeft + 120, kFrameTop + 1230, 2415, 255},
-    {IDC_LABEL1_0 + 6, kFrameLeft + 120, kFrameTop + 1440, 3495, 255},
-    {IDC_LABEL9, kFrameLeft + 3720, kFrameTop + 1230, 495, 255},
-    {IDC_LABEL1_0 + 7, kFrameLeft + 3720, kFrameTop + 1440, 495, 255},
+    {IDC_COMMAND3, 4560, 6000, 1215, 255, LayoutFont::Button},
+    {IDC_COMMAND2, 5880, 6000, 1215, 255, LayoutFont::Button},
 };
 
-// Caption labels: id and caption, in the order of Label1(0) to Label1(7).
-struct Caption {
-  int id;
-  const wchar_t* text;
-};
-constexpr Caption kInformationCaptions[8] = {
-    {IDC_LABEL2, L"Name :"},        {IDC_LABEL3, L"Country :"}, {IDC_LABEL4, L"Editor :"},
-    {IDC_LABEL5, L"Author :"},      {IDC_LABEL6, L"Year :"},    {IDC_LABEL7, L"Event :"},
-    {IDC_LABEL8, L"Description :"}, {IDC_LABEL9, L"Laps :"},
-};
-
-// Every child: clipped by the controls above it, so that the frame, made
-// after the labels inside it and so below them, never paints over them.
+// Every child, clipped by a control above it.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr DWORD kList = kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-constexpr DWORD kCaption = kChild | SS_LEFT | SS_NOPREFIX;
-// One line on white with a single-line border; the circuit's texts may hold
-// an "&".
-constexpr DWORD kInformation =
-    kChild | WS_BORDER | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_CENTERIMAGE;
 
 // The place of the control id, or nothing for one that has none.
-const Place* PlaceOf(int id) {
-  for (const Place& place : kPlaces) {
+const LayoutPlace* PlaceOf(int id) {
+  for (const LayoutPlace& place : kPlaces) {
     if (place.id == id) return &place;
   }
   return nullptr;
-}
-
-// A place in pixels.
-RECT RectangleOf(const Place& place, const Twips& twips) {
-  const int left = twips.X(place.left);
-  const int top = twips.Y(place.top);
-  return {left, top, left + twips.X(place.width), top + twips.Y(place.height)};
 }
 
 // The control's rectangle in its parent's client area.
@@ -115,8 +55,8 @@ HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold
 HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                             DWORD extendedStyle) {
   // Made at its place, where Lay then need not move it: under Wine each
-  // move of the window's 30 controls costs as much as drawing it.
-  const Place* place = PlaceOf(id);
+  // move of a control costs as much as drawing it.
+  const LayoutPlace* place = PlaceOf(id);
   const RECT at = place == nullptr ? RECT{} : RectangleOf(*place, twips_);
   return CreateWindowExW(extendedStyle, windowClass, text, style, at.left, at.top,
                          at.right - at.left, at.bottom - at.top, window_,
@@ -126,23 +66,13 @@ HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* t
 
 void MainWindow::BuildControls() {
   // The fonts come with the places, from Lay, which follows.
-  AddControl(IDC_LABEL10, WC_STATICW, L"Actual Track Set :", kCaption);
   AddControl(IDC_LIST1, WC_LISTBOXW, L"", kList, WS_EX_CLIENTEDGE);
-  AddControl(IDC_LABEL11, WC_STATICW, L"New Set :", kCaption);
   AddControl(IDC_LIST2, WC_LISTBOXW, L"", kList, WS_EX_CLIENTEDGE);
-  AddControl(IDC_LABEL12, WC_STATICW, L"Available files :", kCaption);
   AddControl(IDC_DRIVE1, WC_COMBOBOXW, L"",
              kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS);
   AddControl(IDC_DIR1, WC_LISTBOXW, L"", kList | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
              WS_EX_CLIENTEDGE);
   AddControl(IDC_FILE1, WC_LISTBOXW, L"", kList, WS_EX_CLIENTEDGE);
-  // Each information label before its caption label, which reaches a pixel
-  // into it: a control made earlier lies above one made later.
-  for (int i = 0; i < 8; ++i) {
-    AddControl(IDC_LABEL1_0 + i, WC_STATICW, L"", kInformation);
-    AddControl(kInformationCaptions[i].id, WC_STATICW, kInformationCaptions[i].text, kCaption);
-  }
-  AddControl(IDC_FRAME1, WC_BUTTONW, L"Circuit Informations", kChild | BS_GROUPBOX);
   // Carries the text of a dragged circuit; never shown.
   AddControl(IDC_TXTITEM, WC_EDITW, L"", (kChild & ~WS_VISIBLE) | WS_BORDER | ES_AUTOHSCROLL);
   AddControl(IDC_COMMAND3, WC_BUTTONW, L"&Install Set", kChild | WS_TABSTOP | BS_PUSHBUTTON);
@@ -165,6 +95,18 @@ void MainWindow::MakeFonts(const Twips& twips) {
   buttonFont_ = MakeFont(twips, L"Arial", 9.75, true);
 }
 
+HFONT MainWindow::FontOf(LayoutFont font) const {
+  switch (font) {
+    case LayoutFont::Button:
+      return buttonFont_;
+    case LayoutFont::Country:
+      return countryFont_;
+    case LayoutFont::SansSerif:
+      break;
+  }
+  return sansSerif_;
+}
+
 void MainWindow::DeleteFonts() {
   for (HFONT* font : {&windowFont_, &sansSerif_, &countryFont_, &buttonFont_}) {
     if (*font != nullptr) DeleteObject(*font);
@@ -177,12 +119,9 @@ void MainWindow::Lay(const Twips& twips) {
   const HFONT old[] = {windowFont_, sansSerif_, countryFont_, buttonFont_};
   windowFont_ = sansSerif_ = countryFont_ = buttonFont_ = nullptr;
   MakeFonts(twips);
-  for (const Place& place : kPlaces) {
+  for (const LayoutPlace& place : kPlaces) {
     const HWND control = Control(place.id);
-    const HFONT font = place.font == Font::Button    ? buttonFont_
-                       : place.font == Font::Country ? countryFont_
-                                                     : sansSerif_;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(place.font)), FALSE);
     const RECT at = RectangleOf(place, twips);
     const RECT now = RectangleOf(control);
     if (!EqualRect(&at, &now))

@@ -46,6 +46,13 @@ class MainWindowDragTest : public WindowFixture {
     ClientToScreen(Control(id), &point);
     return point;
   }
+  // A point of the frame, which the window draws in its client area.
+  POINT PointInFrame(int x, int y) const {
+    const RECT frame = window_->Label(IDC_FRAME1).place;
+    POINT point{frame.left + x, frame.top + y};
+    ClientToScreen(window_->Handle(), &point);
+    return point;
+  }
   POINT BelowTheLastRow(int id) const {
     RECT client{};
     GetClientRect(Control(id), &client);
@@ -127,7 +134,7 @@ TEST_F(MainWindowDragTest, ADragEndedAnywhereButOnTheNewSetAddsNothing) {
   };
   const std::vector<Ending> endings = {
       {"on List1", 1, [this] { return RowPoint(IDC_LIST1, 2); }, false},
-      {"on the information frame", 2, [this] { return PointIn(IDC_FRAME1, 40, 40); }, false},
+      {"on the information frame", 2, [this] { return PointInFrame(40, 40); }, false},
       {"back on File1", 3, [this] { return RowPoint(IDC_FILE1, 0); }, false},
       {"on List2 after Escape", 4, [this] { return RowPoint(IDC_LIST2, 0); }, true},
   };

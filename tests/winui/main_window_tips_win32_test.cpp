@@ -65,8 +65,8 @@ TEST_F(MainWindowTipsTest, ShowsTheRowsTextBelowThePointerAndHidesElsewhere) {
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(font.lfWeight, FW_BOLD);
 
-    RECT caption{};
-    GetWindowRect(Control(IDC_LABEL10), &caption);
+    RECT caption = window_->Label(IDC_LABEL10).place;
+    MapWindowPoints(window_->Handle(), nullptr, reinterpret_cast<POINT*>(&caption), 2);
     MovePointer({caption.left + 10, (caption.top + caption.bottom) / 2});
     EXPECT_TRUE(DeliverUntil([] { return !TipShown(); })) << "the tip stayed";
   }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,57 @@ class MainWindowTest : public WindowFixture {
     MapWindowPoints(nullptr, window_->Handle(), reinterpret_cast<POINT*>(&place), 2);
     return place;
   }
-  static LOGFONTW FontOf(HWND control) {
+  static LOGFONTW FontOf(HFONT handle) {
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
+    GetObjectW(handle, sizeof font, &font);
     return font;
   }
+  static LOGFONTW FontOf(HWND control) {
+    return FontOf(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  }
+  // The window's client area as the window draws it, into a bitmap of the
+  // test's own.
+  struct Picture {
+    int width = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row from the top
+    COLORREF At(int x, int y) const {
+      const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * width + x)];
+      return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    // How many pixels of the rectangle have the colour.
+    int Count(const RECT& place, COLORREF colour) const {
+      int count = 0;
+      for (int y = place.top; y < place.bottom; ++y) {
+        for (int x = place.left; x < place.right; ++x) count += At(x, y) == colour ? 1 : 0;
+      }
+      return count;
+    }
+  };
+  Picture Drawn() const {
+    RECT client{};
+    GetClientRect(window_->Handle(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;  // from the top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC context = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(context, bitmap);
+    SendMessageW(window_->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    Picture picture{client.right, {first, first + client.right * client.bottom}};
+    SelectObject(context, old);
+    DeleteObject(bitmap);
+    DeleteDC(context);
+    return picture;
+  }
+
   // Whether the quit message that ends the program's loop waits for this
   // thread; it is taken.
   static bool TakeQuitMessage() {
@@ -77,13 +123,15 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
     int id;
     int left, top, width, height;
   };
-  // Label1(1) lies in the frame, whose corner is at 120, 3480.
+  // Label1(1) lies in the frame, whose corner is at 120, 3480; the labels
+  // and the frame are drawn by the window.
+  const auto drawn = [&](int id) { return window.Label(id).place; };
   for (const Place& place :
        {Place{IDC_LIST1, 0, 240, 2175, 3180}, Place{IDC_DIR1, 4560, 600, 2535, 1830},
         Place{IDC_FILE1, 4560, 2520, 2535, 3375}, Place{IDC_LABEL1_0 + 1, 2400, 3960, 1935, 255},
-        Place{IDC_COMMAND2, 5880, 6000, 1215, 255}}) {
+        Place{IDC_FRAME1, 120, 3480, 4335, 2775}, Place{IDC_COMMAND2, 5880, 6000, 1215, 255}}) {
     SCOPED_TRACE(place.id);
-    const RECT shown = PlaceOf(place.id);
+    const RECT shown = Control(place.id) != nullptr ? PlaceOf(place.id) : drawn(place.id);
     EXPECT_EQ(shown.left, twips.X(place.left));
     EXPECT_EQ(shown.top, twips.Y(place.top));
     EXPECT_EQ(shown.right - shown.left, twips.X(place.width));
@@ -91,13 +139,16 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
   }
   // The Exit button fills the client area to its corner.
   EXPECT_EQ(PlaceOf(IDC_COMMAND2).right, client.right);
-  EXPECT_EQ(Text(IDC_FRAME1), "Circuit Informations");
+  EXPECT_EQ(window.Label(IDC_FRAME1).text, "Circuit Informations");
+  EXPECT_EQ(window.Label(IDC_LABEL10).text, "Actual Track Set :");
+  EXPECT_EQ(window.Label(IDC_LABEL9).text, "Laps :");
   EXPECT_EQ(Text(IDC_COMMAND3), "&Install Set");
   EXPECT_FALSE(IsWindowVisible(Control(IDC_TXTITEM)));
 
   EXPECT_EQ(std::wstring(FontOf(Control(IDC_LIST1)).lfFaceName), L"MS Sans Serif");
   EXPECT_EQ(FontOf(Control(IDC_LIST1)).lfHeight, twips.FontHeight(8.25));
-  EXPECT_EQ(FontOf(Control(IDC_LABEL1_0 + 1)).lfHeight, twips.FontHeight(9.75));
+  EXPECT_EQ(FontOf(window.Label(IDC_LABEL1_0 + 1).font).lfHeight, twips.FontHeight(9.75));
+  EXPECT_EQ(FontOf(window.Label(IDC_LABEL1_0 + 0).font).lfHeight, twips.FontHeight(8.25));
   const LOGFONTW button = FontOf(Control(IDC_COMMAND3));
   EXPECT_EQ(std::wstring(button.lfFaceName), L"Arial");
   EXPECT_EQ(button.lfWeight, FW_BOLD);
@@ -129,6 +180,49 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
     EXPECT_EQ(text(menus, entry.id, MF_BYCOMMAND), entry.text);
     EXPECT_EQ((GetMenuState(menus, entry.id, MF_BYCOMMAND) & MF_GRAYED) == 0, entry.enabled);
   }
+}
+
+// The labels and the frame have no window of their own: the main window
+// draws them, and draws a label anew when its text changes.
+TEST_F(MainWindowTest, DrawsTheLabelsAndTheFrame) {
+  winui::MainWindow& window = OpenOnDemoGame();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF border = GetSysColor(COLOR_WINDOWFRAME);
+  const COLORREF white = RGB(255, 255, 255);
+  const COLORREF black = RGB(0, 0, 0);
+  const RECT name = window.Label(IDC_LABEL1_0).place;
+  const RECT inside = {name.left + 1, name.top + 1, name.right - 1, name.bottom - 1};
+  const int insidePixels = (inside.right - inside.left) * (inside.bottom - inside.top);
+  {
+    SCOPED_TRACE("empty");
+    const Picture drawn = Drawn();
+    EXPECT_EQ(drawn.At(name.left, name.top), border);
+    EXPECT_EQ(drawn.At(name.right - 1, name.bottom - 1), border);
+    EXPECT_EQ(drawn.Count(inside, white), insidePixels);
+  }
+
+  UpdateWindow(window.Handle());
+  Click(IDC_FILE1, 2);
+  const HRGN update = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(window.Handle(), update, FALSE);
+  EXPECT_TRUE(RectInRegion(update, &name)) << "the name is drawn anew";
+  DeleteObject(update);
+
+  const Picture drawn = Drawn();
+  // The name's letters in black on white, in the border.
+  EXPECT_EQ(drawn.At(name.left, name.top), border);
+  EXPECT_GT(drawn.Count(inside, black), 30);
+  EXPECT_GT(drawn.Count(inside, white), insidePixels / 2);
+  // A caption label's letters on the window's face.
+  const RECT caption = window.Label(IDC_LABEL2).place;
+  EXPECT_GT(drawn.Count(caption, GetSysColor(COLOR_WINDOWTEXT)), 15);
+  EXPECT_EQ(drawn.At(caption.right - 1, caption.top), face);
+  // The frame's line down both sides, the face between.
+  const RECT frame = window.Label(IDC_FRAME1).place;
+  const int middle = (frame.top + frame.bottom) / 2;
+  EXPECT_NE(drawn.At(frame.left, middle), face);
+  EXPECT_NE(drawn.At(frame.right - 1, middle), face);
+  EXPECT_EQ(drawn.At(frame.left + 4, middle), face);
 }
 
 // Moved to a monitor of 144 pixels per inch, the window lays itself out in

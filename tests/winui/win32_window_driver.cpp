@@ -351,7 +351,7 @@ int Win32WindowDriver::Selected(ListBox list) const {
 
 std::vector<std::string> Win32WindowDriver::Labels() const {
   std::vector<std::string> texts;
-  for (int i = 0; i < 8; ++i) texts.push_back(TextOf(Control(IDC_LABEL1_0 + i)));
+  for (int i = 0; i < 8; ++i) texts.push_back(window_->Label(IDC_LABEL1_0 + i).text);
   return texts;
 }
 

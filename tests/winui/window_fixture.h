@@ -66,7 +66,7 @@ class WindowFixture : public testing::MainWindowFixture {
   // Label1(0) to Label1(7).
   std::vector<std::string> Labels() const {
     std::vector<std::string> texts;
-    for (int i = 0; i < 8; ++i) texts.push_back(Text(IDC_LABEL1_0 + i));
+    for (int i = 0; i < 8; ++i) texts.push_back(window_->Label(IDC_LABEL1_0 + i).text);
     return texts;
   }
 
