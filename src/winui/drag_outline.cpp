@@ -31,12 +31,7 @@ void RegisterOutlineClass() {
 
 }  // namespace
 
-DragOutline::DragOutline(HWND owner) {
-  RegisterOutlineClass();
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
-                            kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, owner, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-}
+DragOutline::DragOutline(HWND owner) : owner_(owner) {}
 
 DragOutline::~DragOutline() {
   // Gone already when its owner went first.
@@ -44,6 +39,14 @@ DragOutline::~DragOutline() {
 }
 
 void DragOutline::Show(POINT screen, SIZE size) {
+  // Made at the first drag: under Wine a window above the others costs the
+  // window's start as much as a control.
+  if (window_ == nullptr) {
+    RegisterOutlineClass();
+    window_ = CreateWindowExW(
+        WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, kWindowClass, L"",
+        WS_POPUP, 0, 0, 0, 0, owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
   // Only the frame is part of the window; the rows beneath show through.
   const HRGN frame = CreateRectRgn(0, 0, size.cx, size.cy);
   const HRGN inside =
@@ -56,10 +59,13 @@ void DragOutline::Show(POINT screen, SIZE size) {
 }
 
 void DragOutline::MoveTo(POINT screen) {
+  if (window_ == nullptr) return;
   SetWindowPos(window_, nullptr, screen.x, screen.y, 0, 0,
                SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void DragOutline::Hide() { ShowWindow(window_, SW_HIDE); }
+void DragOutline::Hide() {
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
 
 }  // namespace pitboard::winui

@@ -23,9 +23,11 @@ class DragOutline {
   void Show(POINT screen, SIZE size);
   void MoveTo(POINT screen);
   void Hide();
+  // Nothing until the first drag shows it.
   HWND Handle() const { return window_; }
 
  private:
+  HWND owner_;
   HWND window_ = nullptr;
 };
 
