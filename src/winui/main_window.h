@@ -80,6 +80,8 @@ class MainWindow {
   void BuildControls();
   HWND AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                   DWORD extendedStyle = 0);
+  // txtItem, made on first use.
+  HWND TextItem();
   // Places every control and gives it its font for pixels per inch twips.
   void Lay(const Twips& twips);
   // The window moved to a monitor of other pixels per inch: laid out anew,

@@ -20,7 +20,7 @@ void MainWindow::Press(int id, POINT point) {
   // The press read the circuit as a click does, also on the row already
   // selected, which the list box tells no click of before the release.
   ShowLabels();
-  const HWND item = Control(IDC_TXTITEM);
+  const HWND item = TextItem();
   SetWindowTextW(item, WideOfUtf8(*text).c_str());
   RECT place{};
   GetWindowRect(item, &place);

@@ -120,10 +120,16 @@ void MainWindow::ShowLabels() {
 void MainWindow::PaintLabels(HDC context) const {
   const int saved = SaveDC(context);
   SetBkMode(context, TRANSPARENT);
+  // A font is chosen only where it changes: under Wine each choice of a
+  // font into a window's device context costs more than drawing a label.
+  HFONT chosen = nullptr;
   for (const DrawnPlace& drawn : kDrawn) {
     RECT place = RectangleOf(drawn.place, twips_);
     if (!RectVisible(context, &place)) continue;
-    SelectObject(context, FontOf(drawn.place.font));
+    if (const HFONT font = FontOf(drawn.place.font); font != chosen) {
+      SelectObject(context, font);
+      chosen = font;
+    }
     switch (drawn.kind) {
       case Kind::Caption:
         SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));

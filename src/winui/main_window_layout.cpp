@@ -73,8 +73,6 @@ void MainWindow::BuildControls() {
   AddControl(IDC_DIR1, WC_LISTBOXW, L"", kList | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
              WS_EX_CLIENTEDGE);
   AddControl(IDC_FILE1, WC_LISTBOXW, L"", kList, WS_EX_CLIENTEDGE);
-  // Carries the text of a dragged circuit; never shown.
-  AddControl(IDC_TXTITEM, WC_EDITW, L"", (kChild & ~WS_VISIBLE) | WS_BORDER | ES_AUTOHSCROLL);
   AddControl(IDC_COMMAND3, WC_BUTTONW, L"&Install Set", kChild | WS_TABSTOP | BS_PUSHBUTTON);
   AddControl(IDC_COMMAND2, WC_BUTTONW, L"&Exit", kChild | WS_TABSTOP | BS_PUSHBUTTON);
 
@@ -85,6 +83,16 @@ void MainWindow::BuildControls() {
   for (const int list : {IDC_LIST1, IDC_LIST2, IDC_DIR1, IDC_FILE1})
     SetWindowSubclass(Control(list), &MainWindow::ListProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
+}
+
+HWND MainWindow::TextItem() {
+  if (const HWND item = Control(IDC_TXTITEM)) return item;
+  // Carries the text of a dragged circuit; never shown, and made at the
+  // first press, which is the first to need it.
+  const HWND item =
+      AddControl(IDC_TXTITEM, WC_EDITW, L"", (kChild & ~WS_VISIBLE) | WS_BORDER | ES_AUTOHSCROLL);
+  SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(sansSerif_), FALSE);
+  return item;
 }
 
 void MainWindow::MakeFonts(const Twips& twips) {
@@ -121,6 +129,7 @@ void MainWindow::Lay(const Twips& twips) {
   MakeFonts(twips);
   for (const LayoutPlace& place : kPlaces) {
     const HWND control = Control(place.id);
+    if (control == nullptr) continue;  // txtItem before the first press
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(place.font)), FALSE);
     const RECT at = RectangleOf(place, twips);
     const RECT now = RectangleOf(control);

@@ -92,6 +92,7 @@ TEST_F(MainWindowDragTest, DropsAFileOnTheNewSetRowUnderThePointer) {
     EXPECT_EQ(GetCursor(),
               LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_DRAG_CURSOR)));
     EXPECT_EQ(Text(IDC_TXTITEM), kSierraRow);
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_TXTITEM)));
     // The press showed the circuit, as a click does.
     EXPECT_EQ(Labels()[0], "Aut\u00F3dromo Sierra Alta");
     // The pressed row stays selected while the pointer crosses the others.

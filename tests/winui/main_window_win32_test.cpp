@@ -143,7 +143,6 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
   EXPECT_EQ(window.Label(IDC_LABEL10).text, "Actual Track Set :");
   EXPECT_EQ(window.Label(IDC_LABEL9).text, "Laps :");
   EXPECT_EQ(Text(IDC_COMMAND3), "&Install Set");
-  EXPECT_FALSE(IsWindowVisible(Control(IDC_TXTITEM)));
 
   EXPECT_EQ(std::wstring(FontOf(Control(IDC_LIST1)).lfFaceName), L"MS Sans Serif");
   EXPECT_EQ(FontOf(Control(IDC_LIST1)).lfHeight, twips.FontHeight(8.25));
