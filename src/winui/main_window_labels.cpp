@@ -120,8 +120,8 @@ void MainWindow::ShowLabels() {
 void MainWindow::PaintLabels(HDC context) const {
   const int saved = SaveDC(context);
   SetBkMode(context, TRANSPARENT);
-  // A font is chosen only where it changes: under Wine each choice of a
-  // font into a window's device context costs more than drawing a label.
+  // A font is chosen only where it changes: under Wine, choosing one into
+  // a window's device context is not free.
   HFONT chosen = nullptr;
   for (const DrawnPlace& drawn : kDrawn) {
     RECT place = RectangleOf(drawn.place, twips_);
