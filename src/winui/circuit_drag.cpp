@@ -1,6 +1,5 @@
 #include "winui/circuit_drag.h"
 // After windows.h, which circuit_drag.h includes and it builds on.
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstdlib>
@@ -36,8 +35,10 @@ bool OnTarget(HWND target, POINT screen) {
 
 }  // namespace
 
-CircuitDrag::CircuitDrag(HWND owner, HWND target, std::function<void(POINT point)> dropped)
+CircuitDrag::CircuitDrag(HWND owner, HWND target, ListBoxProcedure listBox,
+                         std::function<void(POINT point)> dropped)
     : target_(target),
+      listBox_(std::move(listBox)),
       dropped_(std::move(dropped)),
       outline_(owner),
       dropCursor_(LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_DRAG_CURSOR))),
@@ -122,7 +123,7 @@ void CircuitDrag::End(POINT point, bool drop) {
   // The list box ends its tracking of the press as at any release, and
   // gives the mouse back.
   state_ = State::kEnding;
-  DefSubclassProc(source_, WM_LBUTTONUP, 0, MAKELPARAM(pressedAt_.x, pressedAt_.y));
+  listBox_(source_, WM_LBUTTONUP, 0, MAKELPARAM(pressedAt_.x, pressedAt_.y));
   if (GetCapture() == source_) ReleaseCapture();
   state_ = State::kIdle;
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));

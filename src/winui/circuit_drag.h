@@ -20,13 +20,17 @@ namespace pitboard::winui {
 // stays a plain click of the list.
 //
 // The source lists are subclassed: their procedure hands every message to
-// Takes first, from within the subclass procedure, and passes on to the
-// list box only what it does not take.
+// Takes first, and passes on to the list box only what it does not take.
 class CircuitDrag {
  public:
+  // The list box's own procedure of a subclassed list.
+  using ListBoxProcedure = std::function<LRESULT(HWND list, UINT message, WPARAM, LPARAM)>;
+
   // owner: the main window; target: the one list that takes a drop;
-  // dropped: called with the release point in the target's client area.
-  CircuitDrag(HWND owner, HWND target, std::function<void(POINT point)> dropped);
+  // listBox: the source lists' own procedure; dropped: called with the
+  // release point in the target's client area.
+  CircuitDrag(HWND owner, HWND target, ListBoxProcedure listBox,
+              std::function<void(POINT point)> dropped);
 
   // A press at point (source's client area) that carries a circuit, after
   // the list box has taken it: a drag may begin. outline: txtItem's size.
@@ -54,6 +58,7 @@ class CircuitDrag {
   POINT OnScreen(POINT point) const;
 
   HWND target_;
+  ListBoxProcedure listBox_;
   std::function<void(POINT point)> dropped_;
   DragOutline outline_;
   HCURSOR dropCursor_;

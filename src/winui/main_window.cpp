@@ -1,6 +1,5 @@
 #include "winui/main_window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <utility>
@@ -153,23 +152,37 @@ LRESULT MainWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK MainWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR self) {
-  auto* window = reinterpret_cast<MainWindow*>(self);
+void MainWindow::Subclass(HWND list) {
+  SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // The lists are of one class: one procedure of the list box for all.
+  listBoxProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::ListProcedure)));
+}
+
+LRESULT MainWindow::ListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam) const {
+  return CallWindowProcW(listBoxProcedure_, list, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* window = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
   if (message == WM_GETDLGCODE && lParam != 0) {
     // Enter opens a folder row rather than pressing a default button.
     const MSG* key = reinterpret_cast<const MSG*>(lParam);
     if (GetDlgCtrlID(list) == IDC_DIR1 && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-      return DefSubclassProc(list, message, wParam, lParam) | DLGC_WANTMESSAGE;
+      return window->ListBox(list, message, wParam, lParam) | DLGC_WANTMESSAGE;
     // While a circuit is dragged, Escape ends the drag rather than reaching
     // the window's dialog keys.
     if (window->drag_->Dragging())
-      return DefSubclassProc(list, message, wParam, lParam) | DLGC_WANTALLKEYS;
+      return window->ListBox(list, message, wParam, lParam) | DLGC_WANTALLKEYS;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, &MainWindow::ListProcedure, 0);
+  if (message == WM_NCDESTROY) {
+    // The list box's own procedure back for the list's last message.
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window->listBoxProcedure_));
+    SetWindowLongPtrW(list, GWLP_USERDATA, 0);
+  }
   if (!window->Ended() && window->ListMessage(list, message, wParam, lParam)) return 0;
   // The list's own handling of keys and the mouse follows.
-  return DefSubclassProc(list, message, wParam, lParam);
+  return window->ListBox(list, message, wParam, lParam);
 }
 
 bool MainWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,7 +193,7 @@ bool MainWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONDOWN:
       if (id != IDC_LIST1 && id != IDC_FILE1) return false;
       // The list box selects the pressed row first, as for any click.
-      DefSubclassProc(list, message, wParam, lParam);
+      ListBox(list, message, wParam, lParam);
       Press(id, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       return true;
     case WM_MOUSEMOVE:

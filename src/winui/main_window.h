@@ -64,8 +64,15 @@ class MainWindow {
   static constexpr UINT_PTR kTimer1 = 1;
 
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
+  // The procedure of List1, List2, Dir1 and File1, put in place of the list
+  // box's own, which it calls for what it leaves to it. Not comctl32's
+  // SetWindowSubclass, which keeps its data in window properties: Wine
+  // looks them up with a request to its server for every message of the
+  // list.
+  static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
+  void Subclass(HWND list);
+  // The list box's own procedure, called with the message.
+  LRESULT ListBox(HWND list, UINT message, WPARAM wParam, LPARAM lParam) const;
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
   // The messages of List1, List2, Dir1 and File1 before the list box's own
   // procedure takes them. True when the list box must not see the message.
@@ -136,6 +143,7 @@ class MainWindow {
   HFONT countryFont_ = nullptr;              // "MS Sans Serif" 9.75, Label1(1)
   HFONT buttonFont_ = nullptr;               // "Arial" 9.75 bold
   std::array<std::wstring, 8> information_;  // the texts of Label1(0) to Label1(7)
+  WNDPROC listBoxProcedure_ = nullptr;       // the lists' own, before Subclass
   HWND focused_ = nullptr;                   // the control to focus when the window is active again
   std::unique_ptr<CircuitDrag> drag_;
   std::unique_ptr<FrmHelp> frmHelp_;  // made on first use

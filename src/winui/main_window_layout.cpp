@@ -78,11 +78,13 @@ void MainWindow::BuildControls() {
 
   // The lists' keys, and the place of their presses and the pointer's
   // moves, which may become a drag onto List2.
-  drag_ = std::make_unique<CircuitDrag>(window_, Control(IDC_LIST2),
-                                        [this](POINT point) { DropOnNewSet(point); });
-  for (const int list : {IDC_LIST1, IDC_LIST2, IDC_DIR1, IDC_FILE1})
-    SetWindowSubclass(Control(list), &MainWindow::ListProcedure, 0,
-                      reinterpret_cast<DWORD_PTR>(this));
+  drag_ = std::make_unique<CircuitDrag>(
+      window_, Control(IDC_LIST2),
+      [this](HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+        return ListBox(list, message, wParam, lParam);
+      },
+      [this](POINT point) { DropOnNewSet(point); });
+  for (const int list : {IDC_LIST1, IDC_LIST2, IDC_DIR1, IDC_FILE1}) Subclass(Control(list));
 }
 
 HWND MainWindow::TextItem() {
