@@ -1,7 +1,7 @@
 // The labels of the main window and the frame around the circuit's
 // information, drawn by the window itself, as a form draws its labels:
-// they take no input, and a window for each of them would cost, under
-// Wine, more than the rest of the window's start.
+// they take no input, and under Wine a window for each of them would cost
+// the start as much as making and painting a control.
 #include "winui/main_window.h"
 // After windows.h, which main_window.h includes and they build on.
 #include <uxtheme.h>
@@ -19,7 +19,7 @@ namespace {
 enum class Kind {
   Caption,      // a caption label, on the window's face
   Information,  // Label1(i): one line on white, in a single-line border
-  Frame,        // Frame1, an etched frame with its caption
+  Frame,        // Frame1, a group box's frame with its caption
 };
 
 struct DrawnPlace {
