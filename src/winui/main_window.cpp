@@ -235,11 +235,14 @@ void MainWindow::Notified(int id, int notification) {
       if (notification == LBN_DBLCLK) Apply(controls_.OpenFolderRow(SelectedRow(id)));
       return;
     case IDC_DRIVE1: {
-      // The player's choice: a drive taken from the open list, or moved to
-      // with the keys while the list is shut.
+      // The player's choice: a drive taken from the open list (CBN_SELENDOK,
+      // then CBN_SELCHANGE once the list has closed, which tells the same
+      // pick again), or moved to with the keys while the list is shut
+      // (CBN_SELCHANGE alone).
       const bool open = SendMessageW(Control(id), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
       const int drive = static_cast<int>(SendMessageW(Control(id), CB_GETCURSEL, 0, 0));
-      if (notification == CBN_SELENDOK || (notification == CBN_SELCHANGE && !open))
+      if (notification == CBN_SELENDOK ||
+          (notification == CBN_SELCHANGE && !open && drive != controls_.SelectedDrive()))
         Apply(controls_.ChooseDrive(drive));
       return;
     }

@@ -319,6 +319,25 @@ TEST_F(MainWindowTest, BrowsesDrivesAndFolders) {
   EXPECT_EQ(window.Model().CurrentFile(), JoinPath(volume_, "volume.dat"));
 }
 
+// A drive picked with the mouse from the open list comes as CBN_SELENDOK,
+// then CBN_SELCHANGE once the list has closed: the drive is read once, and
+// File1's selection survives the second. A drive moved to with the keys on
+// the shut list comes as CBN_SELCHANGE alone.
+TEST_F(MainWindowTest, ReadsADrivePickedFromTheListOnceAndOneMovedToByTheKeys) {
+  winui::MainWindow& window = OpenOnDemoGame();
+  SendMessageW(Control(IDC_DRIVE1), CB_SETCURSEL, 1, 0);
+  Notify(IDC_DRIVE1, CBN_SELENDOK);
+  ASSERT_EQ(Rows(IDC_FILE1), std::vector<std::string>{"volume.dat"});
+  SendMessageW(Control(IDC_FILE1), LB_SETCURSEL, 0, 0);
+  Notify(IDC_DRIVE1, CBN_SELCHANGE);
+  EXPECT_EQ(Selected(IDC_FILE1), 0) << "File1 was filled again";
+
+  SendMessageW(Control(IDC_DRIVE1), CB_SETCURSEL, 0, 0);
+  Notify(IDC_DRIVE1, CBN_SELCHANGE);
+  EXPECT_EQ(Rows(IDC_FILE1), kDemoFiles);
+  EXPECT_EQ(window.Model().BrowserFolder(), TracksetDirIn(gameDir_));
+}
+
 TEST_F(MainWindowTest, InstallsTheNewSetWithTheButton) {
   OpenOnDemoGame();
   Click(IDC_FILE1, 2);
