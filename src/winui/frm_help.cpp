@@ -43,9 +43,7 @@ FrmHelp::FrmHelp(HWND owner, const Twips& twips) {
   // bar alone.
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kWindowClass, L"",
                             WS_POPUP | WS_BORDER, 0, 0, 0, 0, owner, nullptr, module, nullptr);
-  font_ = CreateFontW(twips.FontHeight(8.25), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  font_ = MakeFont(twips, L"MS Sans Serif", 8.25, true);
   // A row's text may hold an "&".
   label_ =
       CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,

@@ -94,6 +94,8 @@ class MainWindow {
   // The window moved to a monitor of other pixels per inch: laid out anew,
   // at the place the system suggests.
   void DpiChanged(const Twips& twips, const RECT& suggested);
+  // Makes the window's fonts anew, in place of those it had, which are the
+  // caller's to delete.
   void MakeFonts(const Twips& twips);
   void DeleteFonts();
   HFONT FontOf(LayoutFont font) const;

@@ -44,12 +44,6 @@ RECT RectangleOf(HWND control) {
   return rectangle;
 }
 
-HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold = false) {
-  return CreateFontW(twips.FontHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
-}
-
 }  // namespace
 
 HWND MainWindow::AddControl(int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
@@ -98,7 +92,6 @@ HWND MainWindow::TextItem() {
 }
 
 void MainWindow::MakeFonts(const Twips& twips) {
-  DeleteFonts();
   windowFont_ = MakeFont(twips, L"Fixedsys", 9);
   sansSerif_ = MakeFont(twips, L"MS Sans Serif", 8.25);
   countryFont_ = MakeFont(twips, L"MS Sans Serif", 9.75);
@@ -127,7 +120,6 @@ void MainWindow::DeleteFonts() {
 void MainWindow::Lay(const Twips& twips) {
   // The fonts of the controls change before the old ones are deleted.
   const HFONT old[] = {windowFont_, sansSerif_, countryFont_, buttonFont_};
-  windowFont_ = sansSerif_ = countryFont_ = buttonFont_ = nullptr;
   MakeFonts(twips);
   for (const LayoutPlace& place : kPlaces) {
     const HWND control = Control(place.id);

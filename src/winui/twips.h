@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 namespace pitboard::winui {
 
 // The layout's places and sizes are in twips, 1/1440 inch: 15 twips a pixel
@@ -28,5 +30,9 @@ class Twips {
   int dpiX_;
   int dpiY_;
 };
+
+// A font of face, points high in twips' pixels, in bold or not; the
+// caller deletes it.
+HFONT MakeFont(const Twips& twips, const wchar_t* face, double points, bool bold = false);
 
 }  // namespace pitboard::winui
