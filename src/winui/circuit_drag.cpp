@@ -40,9 +40,7 @@ CircuitDrag::CircuitDrag(HWND owner, HWND target, ListBoxProcedure listBox,
     : target_(target),
       listBox_(std::move(listBox)),
       dropped_(std::move(dropped)),
-      outline_(owner),
-      dropCursor_(LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_DRAG_CURSOR))),
-      noDropCursor_(LoadCursorW(nullptr, IDC_NO)) {}
+      outline_(owner) {}
 
 void CircuitDrag::Pressed(HWND source, POINT point, SIZE outline) {
   source_ = source;
@@ -105,6 +103,12 @@ bool CircuitDrag::BeyondDragRectangle(POINT point) const {
 }
 
 void CircuitDrag::Begin(POINT point) {
+  // The pointers are loaded at the first drag, which is the first to show
+  // them, and not at the window's start.
+  if (dropCursor_ == nullptr) {
+    dropCursor_ = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_DRAG_CURSOR));
+    noDropCursor_ = LoadCursorW(nullptr, IDC_NO);
+  }
   state_ = State::kDragging;
   SetCapture(source_);
   outline_.Show(OnScreen(point), outlineSize_);

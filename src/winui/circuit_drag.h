@@ -61,8 +61,8 @@ class CircuitDrag {
   ListBoxProcedure listBox_;
   std::function<void(POINT point)> dropped_;
   DragOutline outline_;
-  HCURSOR dropCursor_;
-  HCURSOR noDropCursor_;
+  HCURSOR dropCursor_ = nullptr;  // loaded at the first drag
+  HCURSOR noDropCursor_ = nullptr;
   State state_ = State::kIdle;
   HWND source_ = nullptr;
   POINT pressedAt_{};
