@@ -9,13 +9,11 @@
 namespace pitboard::winui {
 namespace {
 
-constexpr const wchar_t* kWindowClass = L"PitboardForm1";
-
 HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 void RegisterWindowClass(WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(ThisModule(), kWindowClass, &windowClass)) return;
+  if (GetClassInfoExW(ThisModule(), MainWindow::kWindowClass, &windowClass)) return;
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = ThisModule();
@@ -25,7 +23,7 @@ void RegisterWindowClass(WNDPROC procedure) {
                                                       GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
+  windowClass.lpszClassName = MainWindow::kWindowClass;
   RegisterClassExW(&windowClass);
 }
 

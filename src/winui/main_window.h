@@ -24,6 +24,9 @@ namespace pitboard::winui {
 // of its thread, the program's or a test's own SendMessage calls.
 class MainWindow {
  public:
+  // The window's class, by which another program finds it.
+  static constexpr const wchar_t* kWindowClass = L"PitboardForm1";
+
   // driveRoots: what the drive list offers; the drive of the current
   // folder is shown first. The window is made hidden, in its designed size.
   MainWindow(WindowServices services, std::vector<std::string> driveRoots);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "winui/control_ids.h"
+#include "winui/main_window.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ namespace {
 constexpr DWORD kShowMs = 60000;
 constexpr DWORD kEndMs = 30000;
 constexpr DWORD kPollMs = 100;
-
-constexpr const wchar_t* kWindowClass = L"PitboardForm1";
 
 int Fail(const char* what) {
   std::fprintf(stderr, "pitboard-window-check: %s\n", what);
@@ -55,7 +54,8 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
   GetWindowThreadProcessId(window, &process);
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
-  if (process == search.process && std::wstring(name) == kWindowClass && IsWindowVisible(window)) {
+  if (process == search.process &&
+      std::wstring(name) == pitboard::winui::MainWindow::kWindowClass && IsWindowVisible(window)) {
     search.found = window;
     return FALSE;
   }
