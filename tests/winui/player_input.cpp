@@ -67,14 +67,7 @@ DWORD WINAPI PlayEvents(void* data) {
 }  // namespace
 
 PlayerInput& PlayerInput::MoveTo(POINT screen) {
-  // Absolute moves count in 65536ths of the primary screen; rounded up, the
-  // system's rounding down lands on the pixel itself.
-  const LONG width = GetSystemMetrics(SM_CXSCREEN);
-  const LONG height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT input = MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-  input.mi.dx = (screen.x * 65536 + width - 1) / width;
-  input.mi.dy = (screen.y * 65536 + height - 1) / height;
-  events_.push_back(input);
+  events_.push_back(PointerMoveTo(screen));
   at_ = screen;
   moved_ = true;
   return *this;

@@ -7,6 +7,20 @@
 
 namespace pitboard::winuitest {
 
+// The system's input event that moves the pointer to a point of the screen.
+// Absolute moves count in 65536ths of the primary screen; rounded up, the
+// system's rounding down lands on the pixel itself.
+inline INPUT PointerMoveTo(POINT screen) {
+  const LONG width = GetSystemMetrics(SM_CXSCREEN);
+  const LONG height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (screen.x * 65536 + width - 1) / width;
+  input.mi.dy = (screen.y * 65536 + height - 1) / height;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
 // What a player's mouse and keyboard do, as the system's own input
 // (SendInput): the pointer moved to a point of the screen, the left button
 // pressed and released, keys typed. Played from a thread of its own with a

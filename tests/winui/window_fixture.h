@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "player_input.h"
 #include "support/main_window_fixture.h"
 #include "winui/main_window.h"
 #include "winui/wide_text.h"
@@ -119,14 +120,7 @@ class WindowFixture : public testing::MainWindowFixture {
   // The player's mouse moving the pointer to a point of the screen, as the
   // system delivers it, with the left button as it is.
   static void MovePointer(POINT screen) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // 0 to 65536 across the screen, rounded up: the pixel itself.
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = (screen.x * 65536 + width - 1) / width;
-    input.mi.dy = (screen.y * 65536 + height - 1) / height;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT input = PointerMoveTo(screen);
     SendInput(1, &input, sizeof(INPUT));
     DeliverMessages();
   }
