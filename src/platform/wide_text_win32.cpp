@@ -26,7 +26,10 @@ std::optional<std::string> EncodedInCodePage(unsigned codePage, std::wstring_vie
                                              bool refuseMissing) {
   if (wide.empty()) return std::string();
   // UTF-8 holds every character, and takes neither the flag nor the
-  // question whether one was missing.
+  // question whether one was missing; Windows refuses both (Wine does not).
+  // The program's code page is UTF-8 where its manifest asks for it, as both
+  // programs' manifests do, so CP_ACP is looked up first.
+  if (codePage == CP_ACP) codePage = GetACP();
   const bool utf8 = codePage == CP_UTF8;
   const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL missing = FALSE;
