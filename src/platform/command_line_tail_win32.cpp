@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/command_line_tail.h"
+#include "platform/wide_text_win32.h"
 
 namespace pitboard::platform {
 
@@ -18,12 +19,9 @@ std::string CommandLineTail(int, char**) {
     }
   }
   while (*line == L' ' || *line == L'\t') ++line;
-  const int length = WideCharToMultiByte(CP_ACP, 0, line, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string tail(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, line, -1, tail.data(), length, nullptr, nullptr);
-  tail.pop_back();  // the closing zero
-  return tail;
+  // A letter that the code page lacks becomes "?", which is in no file's
+  // name: a look-alike letter could name another file that is there.
+  return BytesOf(CP_ACP, line);
 }
 
 }  // namespace pitboard::platform

@@ -103,16 +103,10 @@ std::filesystem::path NativePath(const std::string& path) {
 }
 
 std::string PathText(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty()) return {};
-  // A letter that the code page lacks becomes "?", as in the system's own
-  // single-byte functions.
-  const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
-                      nullptr, nullptr);
-  return text;
+  // A letter that the code page lacks becomes "?", which is in no file's
+  // name: a look-alike letter (an L for an L with a stroke) could name
+  // another file that is there.
+  return BytesOf(CP_ACP, path.native());
 }
 
 bool IsHiddenEntry(const std::filesystem::path& path) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/native_files.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
 
@@ -41,6 +44,31 @@ TEST(LocalFileSystemOnWindows, KeepsNamesInTheSystemsCodePage) {
     ASSERT_TRUE(files->WriteFile(written, "written").ok());
     EXPECT_EQ(ReadFileBytes(written), "written");
   }
+}
+
+// A name with letters that the code page lacks (Polish, beside code page
+// 1252) is listed with a "?" for each, which names no file, and never with
+// look-alike letters, which would name the file beside it.
+TEST(LocalFileSystemOnWindows, ListsALetterTheCodePageLacksAsAQuestionMark) {
+  if (GetACP() != 1252) GTEST_SKIP() << "the system's code page is " << GetACP();
+  const std::string lookAlike =
+      "L\xF3"
+      "dz.dat";  // Lódz.dat
+  const std::string listedPolish =
+      "?\xF3"
+      "d?.dat";
+  TempFolder folder;
+  const auto files = MakeLocalFileSystem();
+  folder.Write(lookAlike, "another circuit");
+  std::ofstream(platform::NativePath(folder.path()) / L"\u0141\u00F3d\u017A.dat") << "circuit";
+
+  const auto listed = files->ListFolder(folder.path());
+  ASSERT_TRUE(listed);
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : *listed) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{listedPolish, lookAlike}));
+  EXPECT_FALSE(files->IsFile(folder.Join(listedPolish)));
 }
 
 // Installing copies circuits over the track files that are there.
