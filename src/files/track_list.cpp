@@ -1,6 +1,7 @@
 #include "files/track_list.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/ascii.h"
 #include "platform/stored_text.h"
@@ -35,31 +36,37 @@ bool IsTrackListName(const std::string& path) { return EndsWithLowerCased(path, 
 
 bool IsTrackSetName(const std::string& path) { return EndsWithLowerCased(path, "trs"); }
 
-Status CheckTrackListPaths(const std::vector<std::string>& paths) {
+Status EncodeCheckedTrackList(const std::vector<std::string>& paths, std::string& bytes) {
+  bytes.clear();
   if (paths.empty() || paths.size() > static_cast<std::size_t>(kMaxTrackListEntries))
     return Status::Failure("A track list holds 1 to " + std::to_string(kMaxTrackListEntries) +
                            " circuits; this set has " + std::to_string(paths.size()) + ".");
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    const std::size_t bytes = platform::SystemTextToStoredText(paths[k]).size();
-    if (bytes > kMaxTrackListPathBytes)
-      return Status::Failure("The path of circuit " + std::to_string(k + 1) + " is " +
-                             std::to_string(bytes) +
-                             " bytes long; a track list holds paths of at most " +
-                             std::to_string(kMaxTrackListPathBytes) + " bytes.");
-  }
-  return Status::Ok();
-}
-
-std::string EncodeTrackList(const std::vector<std::string>& paths) {
-  if (!CheckTrackListPaths(paths).ok()) return {};
   std::string out;
   AppendInt16(out, paths.size());
-  for (const std::string& path : paths) {
-    const std::string stored = platform::SystemTextToStoredText(path);
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const std::string stored = platform::SystemTextToStoredText(paths[k]);
+    if (stored.size() > kMaxTrackListPathBytes)
+      return Status::Failure("The path of circuit " + std::to_string(k + 1) + " is " +
+                             std::to_string(stored.size()) +
+                             " bytes long; a track list holds paths of at most " +
+                             std::to_string(kMaxTrackListPathBytes) + " bytes.");
     AppendInt16(out, stored.size());
     out += stored;
   }
-  return out;
+  bytes = std::move(out);
+  return Status::Ok();
+}
+
+Status CheckTrackListPaths(const std::vector<std::string>& paths) {
+  std::string bytes;
+  return EncodeCheckedTrackList(paths, bytes);
+}
+
+std::string EncodeTrackList(const std::vector<std::string>& paths) {
+  // The message is not wanted here: no bytes stand for paths that no list holds.
+  std::string bytes;
+  static_cast<void>(EncodeCheckedTrackList(paths, bytes));
+  return bytes;
 }
 
 std::optional<std::vector<std::string>> DecodeTrackList(std::string_view bytes) {

@@ -37,6 +37,11 @@ std::string EncodeTrackList(const std::vector<std::string>& paths);
 // than 16, or one whose stored text is longer than kMaxTrackListPathBytes.
 Status CheckTrackListPaths(const std::vector<std::string>& paths);
 
+// Both of the above, with each path's stored text made once: the message of
+// CheckTrackListPaths, and for paths that a track list can hold the bytes of
+// EncodeTrackList in bytes (else bytes is empty).
+Status EncodeCheckedTrackList(const std::vector<std::string>& paths, std::string& bytes);
+
 // The paths of a track list, in the system's encoding, or nothing when the
 // bytes are not a valid one (count above 16, a negative length, data past
 // the end). A count of 0 or less gives no paths.

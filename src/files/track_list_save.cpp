@@ -44,13 +44,14 @@ Status SaveFailedDiscarding(const std::string& path, const std::string& reason,
 Status SaveTrackList(const std::string& path, const std::vector<std::string>& paths,
                      FileSystem& files) {
   if (path.empty()) return Status::Failure("The track list cannot be saved without a file name.");
-  const Status valid = CheckTrackListPaths(paths);
+  std::string bytes;
+  const Status valid = EncodeCheckedTrackList(paths, bytes);
   if (!valid.ok()) return SaveRefused(path, valid.error());
 
   const std::optional<std::string> spare = SpareNameBeside(path, files);
   if (!spare) return SaveRefused(path, "No free name was found beside it for the new file.");
 
-  const Status written = files.WriteFile(*spare, EncodeTrackList(paths));
+  const Status written = files.WriteFile(*spare, bytes);
   if (!written.ok()) return SaveFailedDiscarding(path, written.error(), *spare, files);
   const Status renamed = files.RenameFile(*spare, path);
   if (!renamed.ok()) return SaveFailedDiscarding(path, renamed.error(), *spare, files);
