@@ -8,20 +8,14 @@
 
 #include "platform/paths.h"
 #include "platform/program_folder.h"
+#include "platform/wide_text_win32.h"
 #include "support/temp_folder.h"
 
 namespace pitboard::testing {
 namespace {
 
 // A text of this program's code page (1252: it has no manifest) in UTF-16.
-std::wstring Wide(const std::string& text) {
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(
-      static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)),
-      L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
+std::wstring Wide(const std::string& text) { return platform::WideOf(CP_ACP, text); }
 
 // Runs the built pitboard-cli.exe through the system's shell with a command
 // line in UTF-16, which holds letters of every code page.
