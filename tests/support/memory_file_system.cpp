@@ -31,6 +31,11 @@ bool MemoryFileSystem::ParentExists(const std::string& path) const {
   return parent.empty() || folders_.count(parent) != 0;
 }
 
+Status MemoryFileSystem::NoFileReason(const std::string& path) const {
+  return Status::Failure(
+      NotARegularFileReason(IsFolder(path) ? EntryKind::Folder : EntryKind::Absent));
+}
+
 void MemoryFileSystem::AddFolder(const std::string& path) {
   for (std::string folder = path; !folder.empty(); folder = ParentOf(folder)) {
     files_.erase(folder);
@@ -114,9 +119,7 @@ Status MemoryFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
                                    std::uint64_t count, std::string& out) const {
   out.clear();
   const auto found = files_.find(path);
-  if (found == files_.end())
-    return Reason(IsFolder(path) ? std::errc::is_a_directory
-                                 : std::errc::no_such_file_or_directory);
+  if (found == files_.end()) return NoFileReason(path);
   const File& file = found->second;
   if (offset >= file.length) return Status::Ok();
   const std::uint64_t end = offset + std::min(count, file.length - offset);
@@ -137,9 +140,7 @@ Status MemoryFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
 Status MemoryFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
   const auto found = files_.find(path);
-  if (found == files_.end())
-    return Reason(IsFolder(path) ? std::errc::is_a_directory
-                                 : std::errc::no_such_file_or_directory);
+  if (found == files_.end()) return NoFileReason(path);
   if (offset > kMaxHeldBytes || data.size() > kMaxHeldBytes - offset)
     return Reason(std::errc::no_space_on_device);
   File& file = found->second;
@@ -168,9 +169,7 @@ Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t le
 
 Status MemoryFileSystem::CopyFile(const std::string& from, const std::string& to) {
   const auto found = files_.find(from);
-  if (found == files_.end())
-    return Reason(IsFolder(from) ? std::errc::is_a_directory
-                                 : std::errc::no_such_file_or_directory);
+  if (found == files_.end()) return NoFileReason(from);
   if (IsFolder(to)) return Reason(std::errc::is_a_directory);
   if (!ParentExists(to)) return Reason(std::errc::no_such_file_or_directory);
   const File copy = found->second;
@@ -179,9 +178,7 @@ Status MemoryFileSystem::CopyFile(const std::string& from, const std::string& to
 }
 
 Status MemoryFileSystem::DeleteFile(const std::string& path) {
-  if (files_.erase(path) == 0)
-    return Reason(IsFolder(path) ? std::errc::is_a_directory
-                                 : std::errc::no_such_file_or_directory);
+  if (files_.erase(path) == 0) return NoFileReason(path);
   return Status::Ok();
 }
 
@@ -199,7 +196,7 @@ Status MemoryFileSystem::RenameFile(const std::string& from, const std::string& 
 
 Status MemoryFileSystem::SyncFile(const std::string& path) {
   if (IsFile(path)) return Status::Ok();
-  return Reason(IsFolder(path) ? std::errc::is_a_directory : std::errc::no_such_file_or_directory);
+  return NoFileReason(path);
 }
 
 Status MemoryFileSystem::SyncFolder(const std::string& path) {

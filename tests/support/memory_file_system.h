@@ -62,6 +62,9 @@ class MemoryFileSystem final : public FileSystem {
   // "" (the current folder, which always exists) when there is none.
   static std::string ParentOf(const std::string& path);
   bool ParentExists(const std::string& path) const;
+  // The refusal of a file's work at path, where no file is: a folder's
+  // reason, or that nothing is there.
+  Status NoFileReason(const std::string& path) const;
   // The name of path inside folder ("" for the current folder), when path
   // is an entry of that folder itself.
   static std::optional<std::string> NameIn(const std::string& folder, const std::string& path);
