@@ -11,8 +11,10 @@ bool RegisteredByPackage(const std::string& programFolder,
   // itself, even where the package is installed too: the types the package
   // registered start the package's program, not this one.
   if (installed.programFolder.empty() || installed.mimeTypesFile.empty()) return false;
-  return files.SameFile(programFolder, installed.programFolder) &&
-         files.IsFile(installed.mimeTypesFile);
+  // The package's types file takes one look, the folders' comparison
+  // several: where the package is not installed, no folders are compared.
+  return files.IsFile(installed.mimeTypesFile) &&
+         files.SameFile(programFolder, installed.programFolder);
 }
 
 void RegisterLinkIn(const std::string& programFolder, const std::string& dataFolder,
