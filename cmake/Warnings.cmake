@@ -12,16 +12,14 @@ else()
     target_compile_options(pitboard_settings INTERFACE -Wno-restrict)
   endif()
 endif()
-if(PITBOARD_SANITIZE)
-  target_compile_options(pitboard_settings INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(pitboard_settings INTERFACE -fsanitize=address,undefined)
-endif()
-if(PITBOARD_FUZZ)
-  # Every library gets libFuzzer's coverage marks; the fuzz programs link
-  # libFuzzer's driver themselves (tests/fuzz).
-  target_compile_options(pitboard_settings INTERFACE
-    -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
+if(PITBOARD_SANITIZE OR PITBOARD_FUZZ)
+  set(pitboard_compiled_sanitizers address,undefined)
+  if(PITBOARD_FUZZ)
+    # Every library gets libFuzzer's coverage marks; the fuzz programs link
+    # libFuzzer's driver themselves (tests/fuzz).
+    string(APPEND pitboard_compiled_sanitizers ,fuzzer-no-link)
+  endif()
+  target_compile_options(pitboard_settings INTERFACE -fsanitize=${pitboard_compiled_sanitizers}
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(pitboard_settings INTERFACE -fsanitize=address,undefined)
 endif()
