@@ -16,11 +16,6 @@ namespace {
 using namespace pitboard;
 using fuzz::Check;
 
-const fuzz::ScratchFile& Dictionary() {
-  static const fuzz::ScratchFile file("language.dic");
-  return file;
-}
-
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -94,14 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Edition edition = fuzz::EditionChoice(input.Byte());
   const std::int16_t anyId = input.Int16();
   const std::string country = input.Text();
-  Dictionary().Write(input.Rest());
-  const Language language{edition, Dictionary().path()};
+  fuzz::ScratchDictionary().Write(input.Rest());
+  const Language language{edition, fuzz::ScratchDictionary().path()};
 
   // The dictionary's value for the country, as the forms read it.
   const std::string section = FormSection(edition);
-  const std::string value = section.empty()
-                                ? std::string()
-                                : TrimBlanks(ReadIniString(section, country, Dictionary().path()));
+  const std::string value =
+      section.empty()
+          ? std::string()
+          : TrimBlanks(ReadIniString(section, country, fuzz::ScratchDictionary().path()));
 
   for (const int id : {1, 2, 3, 4, 5, static_cast<int>(anyId)}) {
     const std::string result = TranslateAdj(country, static_cast<std::int16_t>(id), language);

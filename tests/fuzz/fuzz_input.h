@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tracks/edition.h"
+#include "tracks/game_circuits.h"
 
 namespace pitboard::fuzz {
 
@@ -58,6 +59,27 @@ class FuzzInput {
 inline Edition EditionChoice(std::uint8_t byte) {
   constexpr std::int16_t kChoices[] = {0, 1, 2, 3, 4, -1, 5};
   return static_cast<Edition>(kChoices[byte % std::size(kChoices)]);
+}
+
+// The game's own circuit files that a length choice picks: the season's in
+// their order, then Paul Ricard.
+inline constexpr std::size_t kGameCircuitCount = kSeasonSize + 1;
+
+// The track file length of the game's circuit number choice, or otherwise
+// for a choice past them.
+inline std::uint64_t GameCircuitLengthOr(std::uint8_t choice, std::uint64_t otherwise) {
+  if (choice < kSeasonSize) return kSeason[choice].length;
+  return choice == kSeasonSize ? kPaulRicard.length : otherwise;
+}
+
+// The 26 ASCII letters in capitals; every other byte stays as it is.
+constexpr char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline std::string UpperAscii(std::string text) {
+  for (char& c : text) c = UpperAscii(c);
+  return text;
 }
 
 }  // namespace pitboard::fuzz

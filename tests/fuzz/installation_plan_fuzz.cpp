@@ -25,31 +25,14 @@ using fuzz::Check;
 
 constexpr const char* kGameDir = "/game";
 constexpr std::size_t kSourceCount = 8;
-constexpr std::uint64_t kCircuitLengths[] = {32406, 32506, 37678, 58290, 34061, 34392,
-                                             31767, 38617, 31876, 34956, 45598, 41038,
-                                             37263, 33059, 35730, 44586, 40812};
-
-const fuzz::ScratchFile& Dictionary() {
-  static const fuzz::ScratchFile file("language.dic");
-  return file;
-}
-
 std::string SourcePath(std::size_t n) { return "/src/c" + std::to_string(n) + ".dat"; }
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // A circuit file: a choice of its length (its bytes, or a game circuit's
 // length with its bytes at the start), then its first bytes.
 void AddCircuit(testing::MemoryFileSystem& files, const std::string& path, fuzz::FuzzInput& input) {
   const std::uint8_t lengthChoice = input.Byte();
   const std::string bytes = input.Text();
-  const std::uint64_t length =
-      lengthChoice < std::size(kCircuitLengths) ? kCircuitLengths[lengthChoice] : bytes.size();
-  files.AddFile(path, bytes, length);
+  files.AddFile(path, bytes, fuzz::GameCircuitLengthOr(lengthChoice, bytes.size()));
 }
 
 // A path of the new set: a track file (as written or in capitals), one of
@@ -57,7 +40,7 @@ void AddCircuit(testing::MemoryFileSystem& files, const std::string& path, fuzz:
 std::string SetPath(fuzz::FuzzInput& input) {
   const std::uint8_t choice = input.Byte();
   if (choice < 16) return F1CT(kGameDir, choice + 1);
-  if (choice < 32) return Upper(F1CT(kGameDir, choice - 15));
+  if (choice < 32) return fuzz::UpperAscii(F1CT(kGameDir, choice - 15));
   if (choice < 32 + kSourceCount) return SourcePath(choice - 32);
   switch (choice) {
     case 40:
@@ -78,7 +61,7 @@ std::string SetPath(fuzz::FuzzInput& input) {
 std::optional<std::uint32_t> OwnLaps(const std::string& bytes, Edition edition) {
   TrackInfo info;
   info.Laps = "untouched|";
-  const Language language{edition, Dictionary().path()};
+  const Language language{edition, fuzz::ScratchDictionary().path()};
   const TrackFileKind kind = ReadTrackBytes(std::string_view(bytes).substr(0, kTrackHeaderSize),
                                             bytes.size(), info, language);
   if (kind == TrackFileKind::Unknown) return 80;
@@ -161,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> newSet(input.Byte() % 18);
   for (std::string& path : newSet) path = SetPath(input);
-  Dictionary().Write(input.Rest());
-  const Language language{Edition::English, Dictionary().path()};
+  fuzz::ScratchDictionary().Write(input.Rest());
+  const Language language{Edition::English, fuzz::ScratchDictionary().path()};
 
   TrackInfo current;
   const InstallationPlan plan = MakeInstallationPlan(newSet, game, language, current, files);

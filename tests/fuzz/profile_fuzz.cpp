@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
+#include "platform/ascii.h"
 #include "platform/profile_string.h"
 #include "platform/profile_text.h"
 #include "scratch_file.h"
@@ -48,11 +49,10 @@ std::string Read(const std::string& section, const std::string& key,
 }
 
 std::string FlipCase(std::string text) {
+  // A small letter becomes a capital, a capital a small letter.
   for (char& c : text) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-    else if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
+    const char upper = fuzz::UpperAscii(c);
+    c = upper != c ? upper : platform::LowerAscii(c);
   }
   return text;
 }

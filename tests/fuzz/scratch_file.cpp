@@ -29,6 +29,11 @@ void ScratchFile::Write(std::string_view bytes) const {
   if (!out) Fail("cannot write the scratch file " + path_);
 }
 
+const ScratchFile& ScratchDictionary() {
+  static const ScratchFile file("language.dic");
+  return file;
+}
+
 void Fail(const std::string& message) {
   std::fprintf(stderr, "property broken: %s\n", message.c_str());
   std::abort();

@@ -24,6 +24,10 @@ class ScratchFile {
   std::string path_;
 };
 
+// The one dictionary file "language.dic" of the process, for the targets
+// that read the game's texts; empty until a target writes it.
+const ScratchFile& ScratchDictionary();
+
 // Stops the fuzzer with a message when a property does not hold; libFuzzer
 // keeps the input that did it.
 [[noreturn]] void Fail(const std::string& message);

@@ -18,17 +18,13 @@ using fuzz::Check;
 // A field value no reading can give, since a read value never holds "|".
 constexpr const char* kUntouched = "untouched|";
 
-// The lengths of the game's own circuit files, and one of none of them.
-constexpr std::uint64_t kLengths[] = {32406, 32506, 37678, 58290, 34061, 34392,
-                                      31767, 38617, 31876, 34956, 45598, 41038,
-                                      37263, 33059, 35730, 44586, 40812, 12345};
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// A length that none of the game's circuit files has.
+constexpr std::uint64_t kNoCircuitLength = 12345;
 
 bool HasMarker(std::string_view head) {
   if (head.size() < 8) return false;
   for (std::size_t i = 0; i < 8; ++i)
-    if (Upper(head[i]) != "#GP2INFO"[i]) return false;
+    if (fuzz::UpperAscii(head[i]) != "#GP2INFO"[i]) return false;
   return true;
 }
 
@@ -85,7 +81,7 @@ void CheckGameCircuit(std::uint64_t length, Edition edition, const TrackInfo& in
   const std::uint32_t laps = LapsNumber(info.Laps);
   Check(laps >= 44 && laps <= 83, "a game circuit with laps outside the table");
   Check(info.Laps == std::to_string(laps), "a game circuit's Laps is not a plain number");
-  if (length == 12345) {
+  if (length == kNoCircuitLength) {
     Check(info.Name == "Unknown" && info.Country == "Unknown" && info.Year == "????",
           "a game circuit of no known length is not \"Unknown\"");
   }
@@ -100,14 +96,14 @@ void CheckGameCircuit(std::uint64_t length, Edition edition, const TrackInfo& in
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   // An empty dictionary: the names stay as the file gives them.
-  static const fuzz::ScratchFile dictionary("language.dic");
-  const Language language{fuzz::EditionChoice(input.Byte()), dictionary.path()};
+  const Language language{fuzz::EditionChoice(input.Byte()), fuzz::ScratchDictionary().path()};
   const std::uint8_t lengthChoice = input.Byte();
   const std::string_view head = input.Rest();
-  // The file's length: its bytes, or one from the table of the game's
-  // circuits (the reader sees at most the first 520 bytes of any file).
-  const std::uint64_t length =
-      lengthChoice < std::size(kLengths) ? kLengths[lengthChoice] : head.size();
+  // The file's length: a game circuit's, one of none of them, or its bytes'
+  // (the reader sees at most the first 520 bytes of any file).
+  const std::uint64_t length = lengthChoice == fuzz::kGameCircuitCount
+                                   ? kNoCircuitLength
+                                   : fuzz::GameCircuitLengthOr(lengthChoice, head.size());
 
   TrackInfo info = Untouched();
   const TrackFileKind kind = ReadTrackBytes(head, length, info, language);

@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "files/track_list.h"
+#include "fuzz_input.h"
 #include "scratch_file.h"
 
 namespace {
 
 using namespace pitboard;
 using fuzz::Check;
-
-int CountOf(std::string_view bytes) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(
-      static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned char>(bytes[1]) << 8)));
-}
 
 // A piece of the input as a path. A piece 0x7F, n (two bytes, low first), c
 // stands for n bytes c, so that paths around the longest that a list holds
@@ -47,12 +43,13 @@ std::vector<std::string> PathsOf(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The count that a list's first two bytes give.
+  const int count = fuzz::FuzzInput(data, size).Int16();
 
   const auto decoded = DecodeTrackList(bytes);
   if (decoded) {
     Check(bytes.size() >= 2, "a list without its count was read");
     Check(decoded->size() <= 16, "a list of more than 16 circuits was read");
-    const int count = CountOf(bytes);
     if (count <= 0) {
       Check(decoded->empty(), "a count of 0 or less gave paths");
     } else {
@@ -62,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(bytes.substr(0, encoded.size()) == encoded, "the paths do not make the list again");
     }
   } else if (bytes.size() >= 2) {
-    Check(CountOf(bytes) > 0, "a list with a count of 0 or less was refused");
+    Check(count > 0, "a list with a count of 0 or less was refused");
   }
 
   const std::vector<std::string> paths = PathsOf(bytes);
