@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #ifdef __linux__
@@ -44,8 +45,7 @@ void KeepOffCallersProcessor([[maybe_unused]] std::thread& thread) {
 #endif
 }
 
-}  // namespace
-
+// Throws std::system_error when no thread can be had.
 std::thread StartAheadThread(std::function<void()> work) {
   std::thread thread([work = std::move(work)] {
     LowerThisThreadsPriority();
@@ -53,6 +53,22 @@ std::thread StartAheadThread(std::function<void()> work) {
   });
   KeepOffCallersProcessor(thread);
   return thread;
+}
+
+}  // namespace
+
+AheadWork::AheadWork(std::function<void()> work) {
+  if (!work) return;
+  try {
+    thread_ = StartAheadThread(std::move(work));
+  } catch (const std::system_error&) {
+  }
+}
+
+AheadWork::~AheadWork() { Wait(); }
+
+void AheadWork::Wait() {
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace pitboard::ui

@@ -5,12 +5,27 @@
 
 namespace pitboard::ui {
 
-// Starts work on a thread of its own that works ahead of the main thread
-// while the main thread waits or does other work: below the main thread's
-// priority, so that where the two share a processor it takes the time in
-// which the main thread waits, and away from the processor the caller runs
-// on, so that it does not take that processor from the main thread. The
-// caller joins it. Throws std::system_error when no thread can be had.
-std::thread StartAheadThread(std::function<void()> work);
+// Work done on a thread of its own ahead of the main thread, while the main
+// thread waits or does other work: below the main thread's priority, so
+// that where the two share a processor it takes the time in which the main
+// thread waits, and away from the processor the caller runs on, so that it
+// does not take that processor from the main thread. Without a thread to
+// spare the work is not done: each work here is one that its user does
+// itself when it finds it undone. An empty work starts no thread. Its end
+// waits for the work.
+class AheadWork {
+ public:
+  explicit AheadWork(std::function<void()> work);
+  ~AheadWork();
+  AheadWork(const AheadWork&) = delete;
+  AheadWork& operator=(const AheadWork&) = delete;
+
+  // Waits until the work is done; at once when it is done or was never
+  // started.
+  void Wait();
+
+ private:
+  std::thread thread_;
+};
 
 }  // namespace pitboard::ui

@@ -8,26 +8,24 @@
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "platform/program_starter.h"
+#include "ui/ahead_thread.h"
 #include "ui/first_paint.h"
-#include "ui/font_families_ahead.h"
-#include "ui/font_set_up.h"
 #include "ui/form1.h"
-#include "ui/image_formats_ahead.h"
 #include "ui/qt_busy_pointer.h"
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_message_box.h"
 #include "ui/qt_settings_store.h"
-#include "ui/session_bus_ahead.h"
+#include "ui/start_up_work.h"
 
 int main(int argc, char** argv) {
   using namespace pitboard;
-  ui::FontSetUpAhead fonts;
+  ui::AheadWork fonts(ui::ReadFontConfiguration);
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
   fonts.Wait();
-  const ui::SessionBusAhead bus;
-  const ui::FontFamiliesAhead families;
-  const ui::ImageFormatsAhead imageFormats;
+  const ui::AheadWork bus(ui::ConnectSessionBus);
+  const ui::AheadWork families(ui::ListFontFamilies);
+  const ui::AheadWork imageFormats(ui::LoadImageFormats);
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   const std::string commandLine = platform::CommandLineTail(argc, argv);
 

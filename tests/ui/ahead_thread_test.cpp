@@ -1,4 +1,4 @@
-// A thread that works ahead of the main thread: it runs its work, below the
+// Work ahead of the main thread: it runs on a thread of its own, below the
 // caller's priority and away from the caller's processor.
 #include <QTest>
 #include <algorithm>
@@ -23,11 +23,11 @@ class AheadThreadTest final : public QObject {
   void runsTheWorkOnAThreadOfItsOwn() {
     std::atomic<bool> ran = false;
     std::thread::id worker;
-    std::thread thread = ui::StartAheadThread([&] {
+    ui::AheadWork work([&] {
       worker = std::this_thread::get_id();
       ran = true;
     });
-    thread.join();
+    work.Wait();
     QVERIFY(ran);
     QVERIFY(worker != std::this_thread::get_id());
   }
@@ -52,7 +52,7 @@ class AheadThreadTest final : public QObject {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     int ranOn = -1;
-    std::thread thread = ui::StartAheadThread([&] {
+    ui::AheadWork work([&] {
       // The move happens as the thread starts; wait until it is done.
       for (int tries = 0; tries < 1000; ++tries) {
         sched_getaffinity(0, sizeof allowed, &allowed);
@@ -61,7 +61,7 @@ class AheadThreadTest final : public QObject {
       }
       ranOn = sched_getcpu();
     });
-    thread.join();
+    work.Wait();
     sched_setaffinity(0, sizeof before, &before);
 
     QCOMPARE(CPU_COUNT(&allowed), 1);
@@ -79,9 +79,8 @@ class AheadThreadTest final : public QObject {
       const auto self = static_cast<id_t>(gettid());
       setpriority(PRIO_PROCESS, self, 5);
       caller = getpriority(PRIO_PROCESS, self);
-      std::thread thread = ui::StartAheadThread(
+      const ui::AheadWork work(
           [&] { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
-      thread.join();
     }).join();
     if (caller >= 19) QSKIP("the caller already runs at the lowest priority");
     QCOMPARE(worker, std::min(caller + 10, 19));
