@@ -57,10 +57,11 @@ std::thread StartAheadThread(std::function<void()> work) {
 
 }  // namespace
 
-AheadWork::AheadWork(std::function<void()> work) {
+AheadWork::AheadWork(std::function<void()> work, AheadThread thread) {
   if (!work) return;
   try {
-    thread_ = StartAheadThread(std::move(work));
+    thread_ = thread == AheadThread::kBelowCaller ? StartAheadThread(std::move(work))
+                                                  : std::thread(std::move(work));
   } catch (const std::system_error&) {
   }
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   // Qt takes its own options (-platform, -style, ...) out of argv here.
   QApplication application(argc, argv);
   fonts.Wait();
-  const ui::AheadWork bus(ui::ConnectSessionBus);
+  const ui::AheadWork bus(ui::ConnectSessionBus, ui::AheadThread::kLikeCaller);
   const ui::AheadWork families(ui::ListFontFamilies);
   const ui::AheadWork imageFormats(ui::LoadImageFormats);
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));

@@ -29,7 +29,11 @@ inline constexpr std::nullptr_t ReadFontConfiguration = nullptr;
 // link to them connects to that bus when the window's first control is
 // named, and the main thread waits for the connection. This connects while
 // the main thread goes on building the window. A bus that cannot be
-// reached is Qt's to meet when it needs it.
+// reached is Qt's to meet when it needs it. The first connection starts
+// Qt's own D-Bus thread, which serves every connection for the rest of the
+// process: this runs on a thread like the caller's
+// (AheadThread::kLikeCaller), so that Qt's thread is made like the main
+// thread rather than below it and barred from the main thread's processor.
 void ConnectSessionBus();
 #else
 inline constexpr std::nullptr_t ConnectSessionBus = nullptr;

@@ -85,6 +85,34 @@ class AheadThreadTest final : public QObject {
     if (caller >= 19) QSKIP("the caller already runs at the lowest priority");
     QCOMPARE(worker, std::min(caller + 10, 19));
   }
+
+  // Work like the caller: a thread that it starts, as Qt's D-Bus thread,
+  // runs at the caller's priority and may use every processor the caller
+  // may, not those of a thread below it.
+  void startsThreadsLikeTheCallersOnAThreadLikeTheCaller() {
+    int caller = 0;
+    int started = 0;
+    cpu_set_t callers;
+    cpu_set_t startedOn;
+    CPU_ZERO(&callers);
+    CPU_ZERO(&startedOn);
+    std::thread([&] {
+      const auto self = static_cast<id_t>(gettid());
+      setpriority(PRIO_PROCESS, self, 5);
+      caller = getpriority(PRIO_PROCESS, self);
+      sched_getaffinity(0, sizeof callers, &callers);
+      const ui::AheadWork work(
+          [&] {
+            std::thread([&] {
+              started = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+              sched_getaffinity(0, sizeof startedOn, &startedOn);
+            }).join();
+          },
+          ui::AheadThread::kLikeCaller);
+    }).join();
+    QCOMPARE(started, caller);
+    QVERIFY(CPU_EQUAL(&startedOn, &callers));
+  }
 #endif
 };
 
