@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/shown_text.h"
 #include "tracks/unicode_text.h"
 
 namespace pitboard {

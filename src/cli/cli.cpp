@@ -7,8 +7,8 @@
 
 #include "cli/command_error.h"
 #include "cli/command_table.h"
-#include "cli/terminal_text.h"
 #include "platform/operation_scope.h"
+#include "tracks/unicode_text.h"
 
 #ifndef PITBOARD_VERSION
 #error "the build defines PITBOARD_VERSION"

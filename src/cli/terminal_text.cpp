@@ -18,10 +18,6 @@ std::string CodePointName(char32_t character) {
 
 }  // namespace
 
-std::string ShownSystemText(std::string_view text) {
-  return EscapeControlCharacters(platform::SystemTextToUtf8(text));
-}
-
 std::string GameNameArgument(const std::string& argument) {
   const GameText converted = GameTextFromUtf8(platform::SystemTextToUtf8(argument));
   if (!converted.unconvertible) return converted.text;

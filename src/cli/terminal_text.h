@@ -1,18 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace pitboard::cli {
 
 // The tool writes UTF-8 and shows every text from outside with its control
 // characters escaped (EscapeControlCharacters): circuit texts through
 // ShownText, and the system's texts (paths, messages that name files)
-// through ShownSystemText.
-
-// A text of the system's encoding (a path, the command line, a message that
-// names files) as the tool shows it.
-std::string ShownSystemText(std::string_view text);
+// through ShownSystemText (tracks/unicode_text.h).
 
 // A name given on the command line (a country) in the game's code page, as
 // the dictionary's keys and the circuit files hold it: the argument is

@@ -1,9 +1,9 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
-#include "cli/terminal_text.h"
 #include "cli/track_list_reading.h"
 #include "files/track_list.h"
+#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/code_page_1252.h"
+#include "platform/system_text.h"
 #include "platform/utf8.h"
 #include "tracks/code_page.h"
 
@@ -106,6 +107,10 @@ std::string ShownText(std::string_view cp1252) {
     }
   }
   return out;
+}
+
+std::string ShownSystemText(std::string_view text) {
+  return EscapeControlCharacters(platform::SystemTextToUtf8(text));
 }
 
 GameText GameTextFromUtf8(std::string_view utf8) {

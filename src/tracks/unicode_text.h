@@ -32,6 +32,12 @@ std::string EscapeControlCharacters(std::string_view utf8);
 // its control characters escaped.
 std::string ShownText(std::string_view cp1252);
 
+// A text of the system's encoding (a file or folder name, a path, the
+// command line, a message that names files) as the tool and the window
+// show it: in UTF-8 with its control characters escaped, so that a line
+// break in a name never makes two rows or two lines.
+std::string ShownSystemText(std::string_view text);
+
 // Why a text cannot become a game text: the character that stands in the
 // way, as the text held it.
 struct UnconvertibleCharacter {

@@ -1,7 +1,7 @@
 #include "ui/qt_text.h"
 
-#include "app/shown_text.h"
 #include "platform/system_text.h"
+#include "tracks/unicode_text.h"
 
 namespace pitboard::ui {
 

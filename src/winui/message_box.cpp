@@ -1,6 +1,6 @@
 #include "winui/message_box.h"
 
-#include "app/shown_text.h"
+#include "tracks/unicode_text.h"
 #include "winui/wide_text.h"
 
 namespace pitboard::winui {

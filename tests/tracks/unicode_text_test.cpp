@@ -98,6 +98,13 @@ TEST(ShownTextTest, EscapesTheUtf8FormOfTheText) {
   }
 }
 
+// A file name with a line break shows on one row; a path's backslashes
+// stay as they are.
+TEST(ShownSystemTextTest, ShowsASystemTextWithoutItsControlCharacters) {
+  EXPECT_EQ(ShownSystemText("new\nline.DAT"), "new\\x0aline.DAT");
+  EXPECT_EQ(ShownSystemText("C:\\GP2\\Circuits\\\x1b[2J"), "C:\\GP2\\Circuits\\\\x1b[2J");
+}
+
 TEST(GameTextFromUtf8Test, GivesTheCodePage437LettersAndNamesWhatCannotBeConverted) {
   const struct {
     std::string in;
