@@ -26,6 +26,11 @@ enum class Command {
   kCloseWindow,      // the close box of the window's frame
 };
 
+// The name of a list or a command in the layout ("List1", "Command3",
+// "mnuOpen"); the close box, which has none there, is "the close box".
+const char* NameOf(ListBox list);
+const char* NameOf(Command command);
+
 // A key typed while a list has the focus; the up arrow moves its selection.
 enum class Key { kPlus, kMinus, kDelete, kEnter, kUp };
 

@@ -41,6 +41,11 @@ std::unique_ptr<QMimeData> CopyOf(const QMimeData& data) {
   return copy;
 }
 
+// "&Install Set" and "&Exit" are buttons of the window.
+bool IsButton(Command command) {
+  return command == Command::kInstallSet || command == Command::kExit;
+}
+
 }  // namespace
 
 QtWindowDriver::QtWindowDriver() = default;
@@ -63,51 +68,25 @@ T* QtWindowDriver::Find(const char* name) const {
 }
 
 QListWidget* QtWindowDriver::List(ListBox list) const {
-  switch (list) {
-    case ListBox::kList1:
-      return Find<QListWidget>("List1");
-    case ListBox::kList2:
-      return Find<QListWidget>("List2");
-    case ListBox::kFile1:
-      return Find<QListWidget>("File1");
-    case ListBox::kDir1:
-      return Find<QListWidget>("Dir1");
-    case ListBox::kDrive1:
-      break;
+  if (list == ListBox::kDrive1) {
+    ADD_FAILURE() << "Drive1 is a drop-down list";
+    return nullptr;
   }
-  ADD_FAILURE() << "Drive1 is a drop-down list";
-  return nullptr;
+  return Find<QListWidget>(scenarios::NameOf(list));
 }
 
 QAbstractButton* QtWindowDriver::Button(Command command) const {
-  if (command == Command::kInstallSet) return Find<QPushButton>("Command3");
-  if (command == Command::kExit) return Find<QPushButton>("Command2");
-  return nullptr;
+  return IsButton(command) ? Find<QPushButton>(scenarios::NameOf(command)) : nullptr;
 }
 
 QAction* QtWindowDriver::Entry(Command command) const {
-  switch (command) {
-    case Command::kOpen:
-      return Find<QAction>("mnuOpen");
-    case Command::kSaveTrackList:
-      return Find<QAction>("mnuSave");
-    case Command::kSaveTrackListAs:
-      return Find<QAction>("mnuSaveAs");
-    case Command::kSaveTrackSet:
-      return Find<QAction>("mnuTrackSet");
-    case Command::kSaveTrackSetAs:
-      return Find<QAction>("mnuTrackSetAs");
-    case Command::kQuitter:
-      return Find<QAction>("mnuQuit");
-    case Command::kGP2Location:
-      return Find<QAction>("mnuGP2Path");
-    case Command::kRestoreOriginal:
-      return Find<QAction>("mnuRestore");
-    case Command::kUndoLast:
-      return Find<QAction>("mnuUndo");
-    default:
-      return nullptr;
-  }
+  // Every other command is a menu entry of the same name.
+  if (IsButton(command) || command == Command::kCloseWindow) return nullptr;
+  return Find<QAction>(scenarios::NameOf(command));
+}
+
+QComboBox* QtWindowDriver::Drives() const {
+  return Find<QComboBox>(scenarios::NameOf(ListBox::kDrive1));
 }
 
 QPoint QtWindowDriver::RowPoint(QListWidget& list, int row) const {
@@ -132,7 +111,7 @@ void QtWindowDriver::Click(ListBox list, int row) {
 
 void QtWindowDriver::ChooseDrive(int row) {
   // The player opens the drop-down list and clicks the drive's row.
-  auto* drives = Find<QComboBox>("Drive1");
+  auto* drives = Drives();
   if (drives == nullptr) return;
   QTest::mouseClick(drives, Qt::LeftButton);
   QAbstractItemView* popup = drives->view();
@@ -212,7 +191,7 @@ void QtWindowDriver::Drag(ListBox from, int row, int toRow) {
 
 void QtWindowDriver::Type(ListBox list, int row, Key key) {
   if (row >= 0) Click(list, row);
-  QWidget* widget = list == ListBox::kDrive1 ? static_cast<QWidget*>(Find<QComboBox>("Drive1"))
+  QWidget* widget = list == ListBox::kDrive1 ? static_cast<QWidget*>(Drives())
                                              : static_cast<QWidget*>(List(list));
   if (widget == nullptr) return;
   widget->setFocus(Qt::TabFocusReason);
@@ -250,7 +229,7 @@ void QtWindowDriver::Choose(Command command) {
 std::vector<std::string> QtWindowDriver::Rows(ListBox list) const {
   std::vector<std::string> rows;
   if (list == ListBox::kDrive1) {
-    const auto* drives = Find<QComboBox>("Drive1");
+    const auto* drives = Drives();
     for (int i = 0; drives != nullptr && i < drives->count(); ++i)
       rows.push_back(drives->itemText(i).toStdString());
     return rows;
@@ -263,7 +242,7 @@ std::vector<std::string> QtWindowDriver::Rows(ListBox list) const {
 
 int QtWindowDriver::Selected(ListBox list) const {
   if (list == ListBox::kDrive1) {
-    const auto* drives = Find<QComboBox>("Drive1");
+    const auto* drives = Drives();
     return drives == nullptr ? -1 : drives->currentIndex();
   }
   const QListWidget* widget = List(list);

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QListWidget;
 class QPoint;
 class QWidget;
@@ -52,6 +53,7 @@ class QtWindowDriver final : public scenarios::WindowDriver {
   QListWidget* List(scenarios::ListBox list) const;
   QAbstractButton* Button(scenarios::Command command) const;
   QAction* Entry(scenarios::Command command) const;
+  QComboBox* Drives() const;
   // The centre of a row, scrolled into view, in the list's viewport.
   QPoint RowPoint(QListWidget& list, int row) const;
   // The point of List2 where a drag ends: on toRow, or below its last row.
