@@ -28,6 +28,16 @@ std::optional<int> RowIn(const WindowDriver& window, ListBox list, const RowRef&
   return static_cast<int>(found - rows.begin());
 }
 
+// A click on a row, as the player clicks it: on Drive1 the drive list is
+// opened and the row clicked in it.
+void ClickRow(WindowDriver& window, ListBox list, int row) {
+  if (list == ListBox::kDrive1) {
+    window.ChooseDrive(row);
+    return;
+  }
+  window.Click(list, row);
+}
+
 void Play(const Gesture& gesture, ScenarioWorld& world, WindowDriver& window) {
   if (gesture.kind == Gesture::Kind::kChoose) {
     window.Choose(gesture.command);
@@ -45,7 +55,7 @@ void Play(const Gesture& gesture, ScenarioWorld& world, WindowDriver& window) {
   if (!row) return;
   switch (gesture.kind) {
     case Gesture::Kind::kClick:
-      window.Click(gesture.list, *row);
+      ClickRow(window, gesture.list, *row);
       return;
     case Gesture::Kind::kDoubleClick:
       window.DoubleClick(gesture.list, *row);
@@ -54,7 +64,9 @@ void Play(const Gesture& gesture, ScenarioWorld& world, WindowDriver& window) {
       window.Drag(gesture.list, *row, gesture.toRow);
       return;
     case Gesture::Kind::kType:
-      window.Type(gesture.list, *row, gesture.key);
+      // The player selects the row first with a click, then types.
+      if (*row >= 0) ClickRow(window, gesture.list, *row);
+      window.Type(gesture.list, gesture.key);
       return;
     default:
       return;

@@ -50,14 +50,16 @@ class WindowDriver {
   virtual void Open(WindowServices services, std::vector<std::string> driveRoots,
                     const std::string& commandLine) = 0;
 
-  // A click on a row; on Drive1 it opens the drive list and picks the row.
+  // A click on a row of a list box (not Drive1).
   virtual void Click(ListBox list, int row) = 0;
+  // Opens Drive1's drop-down list and clicks its row.
+  virtual void ChooseDrive(int row) = 0;
   virtual void DoubleClick(ListBox list, int row) = 0;
   // Presses the left button on a row of from, moves in steps onto List2 at
   // toRow (or kBelowLastRow) and releases there.
   virtual void Drag(ListBox from, int row, int toRow) = 0;
-  // Gives list the focus, with row selected first when row >= 0, and types key.
-  virtual void Type(ListBox list, int row, Key key) = 0;
+  // Gives list the focus and types key.
+  virtual void Type(ListBox list, Key key) = 0;
   virtual void Choose(Command command) = 0;
 
   // The rows of a list as shown, top to bottom.

@@ -100,10 +100,6 @@ QPoint QtWindowDriver::RowPoint(QListWidget& list, int row) const {
 }
 
 void QtWindowDriver::Click(ListBox list, int row) {
-  if (list == ListBox::kDrive1) {
-    ChooseDrive(row);
-    return;
-  }
   QListWidget* widget = List(list);
   if (widget == nullptr) return;
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, RowPoint(*widget, row));
@@ -189,8 +185,7 @@ void QtWindowDriver::Drag(ListBox from, int row, int toRow) {
   QApplication::sendEvent(drop, &dropped);
 }
 
-void QtWindowDriver::Type(ListBox list, int row, Key key) {
-  if (row >= 0) Click(list, row);
+void QtWindowDriver::Type(ListBox list, Key key) {
   QWidget* widget = list == ListBox::kDrive1 ? static_cast<QWidget*>(Drives())
                                              : static_cast<QWidget*>(List(list));
   if (widget == nullptr) return;

@@ -34,9 +34,10 @@ class QtWindowDriver final : public scenarios::WindowDriver {
             const std::string& commandLine) override;
 
   void Click(scenarios::ListBox list, int row) override;
+  void ChooseDrive(int row) override;
   void DoubleClick(scenarios::ListBox list, int row) override;
   void Drag(scenarios::ListBox from, int row, int toRow) override;
-  void Type(scenarios::ListBox list, int row, scenarios::Key key) override;
+  void Type(scenarios::ListBox list, scenarios::Key key) override;
   void Choose(scenarios::Command command) override;
 
   std::vector<std::string> Rows(scenarios::ListBox list) const override;
@@ -58,7 +59,6 @@ class QtWindowDriver final : public scenarios::WindowDriver {
   QPoint RowPoint(QListWidget& list, int row) const;
   // The point of List2 where a drag ends: on toRow, or below its last row.
   QPoint DropPoint(int toRow) const;
-  void ChooseDrive(int row);
 
   std::unique_ptr<ui::Form1> form_;
   bool ended_ = false;

@@ -217,10 +217,6 @@ bool Win32WindowDriver::RestOn(POINT point, HWND control) {
 }
 
 void Win32WindowDriver::Click(ListBox list, int row) {
-  if (list == ListBox::kDrive1) {
-    ChooseDrive(row);
-    return;
-  }
   const HWND control = List(list);
   POINT point{};
   if (!RowPoint(control, row, point)) return;
@@ -286,8 +282,7 @@ void Win32WindowDriver::Drag(ListBox from, int row, int toRow) {
   Play(PlayerInput().Release());
 }
 
-void Win32WindowDriver::Type(ListBox list, int row, Key key) {
-  if (row >= 0) Click(list, row);
+void Win32WindowDriver::Type(ListBox list, Key key) {
   const HWND control = List(list);
   if (control == nullptr) return;
   if (GetFocus() != control) SetFocus(control);

@@ -32,9 +32,10 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
             const std::string& commandLine) override;
 
   void Click(scenarios::ListBox list, int row) override;
+  void ChooseDrive(int row) override;
   void DoubleClick(scenarios::ListBox list, int row) override;
   void Drag(scenarios::ListBox from, int row, int toRow) override;
-  void Type(scenarios::ListBox list, int row, scenarios::Key key) override;
+  void Type(scenarios::ListBox list, scenarios::Key key) override;
   void Choose(scenarios::Command command) override;
 
   std::vector<std::string> Rows(scenarios::ListBox list) const override;
@@ -54,7 +55,6 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   // The point on the screen of List2 where a drag ends: on toRow, or below
   // its last row.
   bool DropPoint(int toRow, POINT& point) const;
-  void ChooseDrive(int row);
   // Lets the pointer rest at point until control lies under it, as a
   // player waits for a tip window over the row aimed at to go: the tip
   // hides once the pointer is over it. False, and a failure, when
