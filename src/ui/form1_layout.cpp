@@ -52,7 +52,6 @@ QListWidget* AddList(QWidget* parent, const char* name, const QString& accessibl
   auto* list = new QListWidget(parent);
   list->setObjectName(QLatin1String(name));
   list->setGeometry(place);
-  list->setFont(SansSerif825());
   list->setAccessibleName(accessibleName);
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,7 +74,6 @@ QLabel* Form1::AddCaption(QWidget* parent, const char* name, const char* caption
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(place);
-  label->setFont(SansSerif825());
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -88,7 +86,8 @@ void Form1::BuildControls() {
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Form1Client"));
-  // The controls' face, which none of them takes from the window: a control
+  // The controls' face, which each control below takes from the client area
+  // unless it sets a face of its own, and none from the window: a control
   // made on the client area measures its text in it as it is made, where in
   // the window's own face it would load that face for nothing.
   client->setFont(SansSerif825());
@@ -127,7 +126,6 @@ void Form1::BuildControls() {
   frame1_ = new QGroupBox(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setGeometry(twips.Rect(120, 3480, 4335, 2775));
-  frame1_->setFont(SansSerif825());
   frame1_->setTitle(QStringLiteral("Circuit Informations"));
   frame1_->setAccessibleName(QStringLiteral("Circuit Informations"));
 
@@ -162,7 +160,6 @@ void Form1::BuildControls() {
 
   // Carries the text of a dragged circuit; never shown.
   txtItem_ = new QLineEdit(client);
-  txtItem_->setFont(SansSerif825());
   txtItem_->setObjectName(QStringLiteral("txtItem"));
   txtItem_->setGeometry(twips.Rect(4800, 5880, 2055, 285));
   txtItem_->setAccessibleName(QStringLiteral("Dragged circuit"));
