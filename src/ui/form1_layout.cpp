@@ -180,7 +180,7 @@ void Form1::BuildControls() {
   // The hover tips' poll; it runs from the end of the Load event on.
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(100);
+  timer1_->setInterval(controls_.Tips().IntervalMs());
 }
 
 void Form1::BuildMenus() {
