@@ -97,7 +97,6 @@ class MainWindowControls {
   TipAction TickTip(bool mainWindowActive, TipWindow windowUnderPointer);
   const HoverTips& Tips() const { return tips_; }
 
-  MainWindowModel& Model() { return model_; }
   const MainWindowModel& Model() const { return model_; }
   const FolderBrowser& Browser() const { return browser_; }
 
