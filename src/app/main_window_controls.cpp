@@ -149,9 +149,12 @@ std::vector<std::string> MainWindowControls::DriveTexts() const {
   return TextsOf(browser_.DriveLabels(), ShownSystemText);
 }
 
-std::vector<std::string> MainWindowControls::FolderRowTexts() const {
-  return TextsOf(browser_.FolderRows(),
-                 [](const FolderRow& row) { return ShownSystemText(row.name); });
+std::vector<ShownFolderRow> MainWindowControls::ShownFolderRows() const {
+  std::vector<ShownFolderRow> shown;
+  shown.reserve(browser_.FolderRows().size());
+  for (const FolderRow& row : browser_.FolderRows())
+    shown.push_back({ShownSystemText(row.name), row.level, row.open});
+  return shown;
 }
 
 std::vector<std::string> MainWindowControls::FileRowTexts() const {

@@ -12,6 +12,15 @@
 
 namespace pitboard {
 
+// A row of the folder list as it is drawn: its name as shown, its depth
+// below the root (0), and whether it is open (the current folder or one of
+// its ancestors).
+struct ShownFolderRow {
+  std::string text;
+  int level = 0;
+  bool open = false;
+};
+
 // The main window's model and its folder browser bound together as every
 // window shell binds them: each event of a control goes to one call here
 // with the row or index that the control reports, and each control's texts
@@ -78,9 +87,7 @@ class MainWindowControls {
   std::array<std::string, 8> LabelTexts() const;
   std::vector<std::string> DriveTexts() const;
   int SelectedDrive() const { return browser_.SelectedDrive(); }
-  // The names of Dir1's rows; their depth and whether each is open are
-  // those of Browser().FolderRows().
-  std::vector<std::string> FolderRowTexts() const;
+  std::vector<ShownFolderRow> ShownFolderRows() const;
   int CurrentFolderRow() const { return browser_.CurrentFolderRow(); }
   std::vector<std::string> FileRowTexts() const;
 

@@ -204,12 +204,10 @@ void Form1::ShowFolder() {
   {
     const QSignalBlocker blocker(dir1_);
     dir1_->clear();
-    const std::vector<std::string> names = controls_.FolderRowTexts();
-    const std::vector<FolderRow>& rows = controls_.Browser().FolderRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      auto* item = new QListWidgetItem(rows[i].open ? openIcon : closedIcon,
-                                       QString::fromStdString(names[i]));
-      item->setData(kLevelRole, rows[i].level);
+    for (const ShownFolderRow& row : controls_.ShownFolderRows()) {
+      auto* item =
+          new QListWidgetItem(row.open ? openIcon : closedIcon, QString::fromStdString(row.text));
+      item->setData(kLevelRole, row.level);
       dir1_->addItem(item);
     }
     dir1_->setCurrentRow(controls_.CurrentFolderRow());

@@ -322,9 +322,12 @@ void MainWindow::ShowDrives() {
 }
 
 void MainWindow::ShowFolder() {
-  FillList(IDC_DIR1, controls_.FolderRowTexts());
+  const std::vector<ShownFolderRow> rows = controls_.ShownFolderRows();
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (const ShownFolderRow& row : rows) texts.push_back(row.text);
+  FillList(IDC_DIR1, texts);
   const HWND folders = Control(IDC_DIR1);
-  const std::vector<FolderRow>& rows = controls_.Browser().FolderRows();
   // Each row's depth and whether it is open, for drawing it.
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const LPARAM data = rows[i].level * 2 + (rows[i].open ? 1 : 0);

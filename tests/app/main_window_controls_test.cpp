@@ -48,7 +48,9 @@ TEST_F(MainWindowControlsTest, StartsWithTheBrowserInTheTracksetFolder) {
   EXPECT_EQ(controls.FileRowTexts(), kDemoFiles);
   EXPECT_EQ(controls.InstalledRowTexts(), testing::SeasonRows());
   // The folder list's current row is the trackset folder itself.
-  EXPECT_EQ(controls.FolderRowTexts().at(controls.CurrentFolderRow()), "trackset");
+  const ShownFolderRow current = controls.ShownFolderRows().at(controls.CurrentFolderRow());
+  EXPECT_EQ(current.text, "trackset");
+  EXPECT_TRUE(current.open);
   EXPECT_EQ(controls.SelectedDrive(), 0);
 }
 
