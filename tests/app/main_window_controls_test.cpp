@@ -15,10 +15,6 @@ namespace {
 
 using platform::JoinPath;
 
-const std::vector<std::string> kDemoFiles = {
-    "azzurro.dat", "bergheim.dat", "cote.dat",     "dourada.dat", "kirinbay.dat", "lakeside.dat",
-    "ostra.dat",   "pampa.dat",    "pinewood.dat", "redmesa.dat", "sierra.dat",   "waldberg.dat"};
-
 class MainWindowControlsTest : public testing::MainWindowFixture {
  protected:
   // The controls over the local files, their drives the temporary folder's
@@ -45,7 +41,7 @@ TEST_F(MainWindowControlsTest, StartsWithTheBrowserInTheTracksetFolder) {
   EXPECT_EQ(controls.Browser().Folder(), TracksetDirIn(gameDir_));
   // The model takes the folder as the folder list holds it.
   EXPECT_EQ(controls.Model().BrowserFolder(), controls.Browser().Folder());
-  EXPECT_EQ(controls.FileRowTexts(), kDemoFiles);
+  EXPECT_EQ(controls.FileRowTexts(), testing::DemoTracksetNames());
   EXPECT_EQ(controls.InstalledRowTexts(), testing::SeasonRows());
   // The folder list's current row is the trackset folder itself.
   const ShownFolderRow current = controls.ShownFolderRows().at(controls.CurrentFolderRow());
@@ -60,7 +56,7 @@ TEST_F(MainWindowControlsTest, TakesTheFileOfAFileListRow) {
   EXPECT_EQ(controls.Model().CurrentFile(), Trackset("cote.dat"));
   // Shown in UTF-8: the o with circumflex of the game's code page.
   EXPECT_EQ(controls.LabelTexts()[0], "Circuit de la C\u00F4te");
-  for (const int row : {-1, static_cast<int>(kDemoFiles.size())}) {
+  for (const int row : {-1, static_cast<int>(testing::DemoTracksetNames().size())}) {
     EXPECT_EQ(controls.ClickFile(row), Changed::kNothing) << row;
     EXPECT_EQ(controls.PressFile(row), std::nullopt) << row;
   }
@@ -117,7 +113,7 @@ TEST_F(MainWindowControlsTest, MovesTheFileListWithTheDriveAndTheFolderList) {
   EXPECT_TRUE(Has(controls.ChooseGameLocation(), Changed::kBrowserFolder));
   EXPECT_EQ(controls.Browser().Folder(), TracksetDirIn(gameDir_));
   EXPECT_EQ(controls.Model().BrowserFolder(), TracksetDirIn(gameDir_));
-  EXPECT_EQ(controls.FileRowTexts(), kDemoFiles);
+  EXPECT_EQ(controls.FileRowTexts(), testing::DemoTracksetNames());
 }
 
 // However the player leaves, the exit question is asked once: the program

@@ -59,12 +59,6 @@ std::vector<std::string> TracksetFiles(const std::vector<std::string>& files) {
   return paths;
 }
 
-std::vector<std::string> DemoTracksetNames() {
-  return {"azzurro.dat",  "bergheim.dat", "cote.dat",   "dourada.dat",
-          "kirinbay.dat", "lakeside.dat", "ostra.dat",  "pampa.dat",
-          "pinewood.dat", "redmesa.dat",  "sierra.dat", "waldberg.dat"};
-}
-
 namespace {
 
 std::string InstalledName(int index) {

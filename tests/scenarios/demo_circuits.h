@@ -19,8 +19,6 @@ std::vector<std::string> LabelsOf(const std::string& file);
 // The trackset files' path, "%T/" + file.
 std::string TracksetFile(const std::string& file);
 std::vector<std::string> TracksetFiles(const std::vector<std::string>& files);
-// The names File1 lists in the demo's trackset folder, in its order.
-std::vector<std::string> DemoTracksetNames();
 
 // The names File1 lists in the game's circuits folder, f1ct01.dat to f1ct16.dat.
 std::vector<std::string> InstalledNames();

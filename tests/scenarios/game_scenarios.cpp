@@ -6,6 +6,7 @@
 #include "scenarios/demo_circuits.h"
 #include "scenarios/window_questions.h"
 #include "scenarios/window_scenario.h"
+#include "support/season_rows.h"
 
 namespace pitboard::scenarios {
 namespace {
@@ -34,7 +35,8 @@ std::vector<WindowScenario> GameScenarios() {
        .dialogAnswers = {"%W/Other/gp2.exe"},
        .gestures = {Choose(Command::kGP2Location)},
        .expected = {.asked = {kGameLocationDialog},
-                    .rows = {{ListBox::kList1, otherGame}, {ListBox::kFile1, DemoTracksetNames()}},
+                    .rows = {{ListBox::kList1, otherGame},
+                             {ListBox::kFile1, testing::DemoTracksetNames()}},
                     .labels = EmptyLabels(),
                     .folder = "%W/Other/circuits/trackset",
                     .storedGameDirs = {{"%W/Other"}}}},

@@ -6,6 +6,7 @@
 
 #include "scenarios/demo_circuits.h"
 #include "scenarios/window_scenario.h"
+#include "support/season_rows.h"
 
 namespace pitboard::scenarios {
 namespace {
@@ -52,7 +53,7 @@ std::vector<WindowScenario> StartUpScenarios() {
        .dialogAnswers = {"", "%G/gp2.exe"},
        .expected = {.asked = {kGameNotFound, kFindGameDialog, kGameNotFound, kFindGameDialog},
                     .rows = {{ListBox::kList1, InstalledRows(1, 16)},
-                             {ListBox::kFile1, DemoTracksetNames()}},
+                             {ListBox::kFile1, testing::DemoTracksetNames()}},
                     .labels = EmptyLabels(),
                     .folder = "%T",
                     .storedGameDirs = {{"%W/Gone", "%G"}}}},

@@ -27,4 +27,12 @@ inline const std::vector<std::string>& SeasonRows() {
   return rows;
 }
 
+// The files of the demo game's trackset folder, as the file list shows them.
+inline const std::vector<std::string>& DemoTracksetNames() {
+  static const std::vector<std::string> names = {
+      "azzurro.dat", "bergheim.dat", "cote.dat",     "dourada.dat", "kirinbay.dat", "lakeside.dat",
+      "ostra.dat",   "pampa.dat",    "pinewood.dat", "redmesa.dat", "sierra.dat",   "waldberg.dat"};
+  return names;
+}
+
 }  // namespace pitboard::testing

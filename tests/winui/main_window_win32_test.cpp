@@ -13,9 +13,7 @@
 namespace pitboard::winuitest {
 namespace {
 
-const std::vector<std::string> kDemoFiles = {
-    "azzurro.dat", "bergheim.dat", "cote.dat",     "dourada.dat", "kirinbay.dat", "lakeside.dat",
-    "ostra.dat",   "pampa.dat",    "pinewood.dat", "redmesa.dat", "sierra.dat",   "waldberg.dat"};
+const std::vector<std::string> kDemoFiles = testing::DemoTracksetNames();
 const char* const kCoteRow = "Circuit de la C\u00F4te, France, 1998";
 const char* const kExitQuestion =
     "The new set was not copied to GP2. Do you want to install it now ?";
