@@ -5,11 +5,7 @@
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME pitboard-${PROJECT_VERSION}-windows-x64)
 
-install(TARGETS pitboard-cli RUNTIME DESTINATION .)
-# The window program, once the Windows build makes it.
-if(TARGET pitboard)
-  install(TARGETS pitboard RUNTIME DESTINATION .)
-endif()
+install(TARGETS pitboard pitboard-cli RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/data/language.dic DESTINATION .)
 
 # Text files with CR LF line ends, as Notepad and every Windows editor read
