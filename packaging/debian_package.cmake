@@ -79,9 +79,9 @@ add_custom_command(OUTPUT ${icons}
 
 # The manual pages: pitboard-cli's from its --help, the window's by hand.
 configure_file(${linux}/pitboard.1.in ${generated}/pitboard.1 @ONLY)
-add_custom_command(OUTPUT ${generated}/pitboard-cli.1.gz
+add_custom_command(OUTPUT ${generated}/pitboard-cli.1
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:pitboard-cli> -DVERSION=${PROJECT_VERSION}
-          -DDATA_FOLDER=${PITBOARD_INSTALLED_DATA_FOLDER} -DOUTPUT=${generated}/pitboard-cli.1.gz
+          -DDATA_FOLDER=${PITBOARD_INSTALLED_DATA_FOLDER} -DOUTPUT=${generated}/pitboard-cli.1
           -P ${linux}/man_page.cmake
   DEPENDS pitboard-cli ${linux}/man_page.cmake
   COMMENT "Writing pitboard-cli's manual page"
@@ -89,7 +89,7 @@ add_custom_command(OUTPUT ${generated}/pitboard-cli.1.gz
 
 # Compressed without name and time (gzip -n), so every build gives the same.
 set(compressed)
-foreach(file ${generated}/pitboard.1 ${linux}/changelog)
+foreach(file ${generated}/pitboard.1 ${generated}/pitboard-cli.1 ${linux}/changelog)
   get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${generated}/${name}.gz
     COMMAND ${PITBOARD_GZIP} -9 -n -c ${file} > ${generated}/${name}.gz
@@ -99,7 +99,7 @@ foreach(file ${generated}/pitboard.1 ${linux}/changelog)
 endforeach()
 
 add_custom_target(pitboard_package_files ALL
-  DEPENDS ${desktop_entry} ${mime_types} ${icons} ${generated}/pitboard-cli.1.gz ${compressed})
+  DEPENDS ${desktop_entry} ${mime_types} ${icons} ${compressed})
 
 # The AppStream metainfo, and the copyright in Debian's form with the
 # licence's text.

@@ -1,7 +1,7 @@
 # Makes the manual page of pitboard-cli from its own --help, so that the two
-# cannot disagree, compressed as Debian keeps manual pages.
+# cannot disagree; the package's build compresses it with its other pages.
 #   cmake -DPROGRAM=pitboard-cli -DVERSION=1.1.0 -DDATA_FOLDER=/usr/share/pitboard
-#         -DOUTPUT=pitboard-cli.1.gz -P man_page.cmake
+#         -DOUTPUT=pitboard-cli.1 -P man_page.cmake
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed: ${status}")
@@ -16,7 +16,7 @@ string(REPLACE "\n." "\n\\&." help "${help}")
 string(REPLACE "\n'" "\n\\&'" help "${help}")
 string(SUBSTRING "${help}" 1 -1 help)
 
-file(WRITE ${OUTPUT}.roff
+file(WRITE ${OUTPUT}
 ".TH PITBOARD\\-CLI 1 \"\" \"Pitboard ${VERSION}\" \"User Commands\"
 .SH NAME
 pitboard\\-cli \\- lists, composes and installs Grand Prix 2 seasons
@@ -44,10 +44,3 @@ in ${DATA_FOLDER}
 .SH SEE ALSO
 .BR pitboard (1)
 ")
-
-# -n leaves out the name and time, so that the page is the same in every build.
-execute_process(COMMAND gzip -9 -n -c ${OUTPUT}.roff OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "gzip failed: ${status}")
-endif()
-file(REMOVE ${OUTPUT}.roff)
