@@ -31,10 +31,13 @@ class MainWindowDragTest : public WindowFixture {
     SetForegroundWindow(window_->Handle());
   }
 
-  // Presses the left button on row of the list from, moves in steps to the
-  // screen point to, runs underWay there, and releases.
+  // Presses the left button on row of the list from, once the list lies
+  // under the pointer there, moves in steps to the screen point to, runs
+  // underWay there, and releases.
   void Drag(int from, int row, POINT to, const std::function<void()>& underWay = {}) const {
-    MovePointer(RowPoint(from, row));
+    const POINT pressed = RowPoint(from, row);
+    MovePointer(pressed);
+    if (!RestOn(pressed, Control(from), [] { DeliverMessages(); })) return;
     LeftButton(true);
     MoveInSteps(to);
     if (underWay) underWay();

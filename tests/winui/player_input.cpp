@@ -66,6 +66,21 @@ DWORD WINAPI PlayEvents(void* data) {
 
 }  // namespace
 
+bool RestOn(POINT point, HWND control, const std::function<void()>& deliver) {
+  constexpr DWORD kLongestRestMs = 2000;
+  const DWORD start = GetTickCount();
+  while (WindowFromPoint(point) != control) {
+    if (GetTickCount() - start > kLongestRestMs) {
+      ADD_FAILURE() << "another window stays over control " << GetDlgCtrlID(control) << " at "
+                    << point.x << ", " << point.y;
+      return false;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    deliver();
+  }
+  return true;
+}
+
 PlayerInput& PlayerInput::MoveTo(POINT screen) {
   events_.push_back(PointerMoveTo(screen));
   at_ = screen;

@@ -21,6 +21,14 @@ inline INPUT PointerMoveTo(POINT screen) {
   return input;
 }
 
+// Lets the pointer rest at point of the screen until control lies under
+// it, handing this thread's messages to its windows with deliver meanwhile,
+// as a player waits for a tip window over the row aimed at to go: a tip
+// placed for an earlier place of the pointer stays until the tips' timer
+// next ticks, and hides once the pointer is over it. False, and a failure,
+// when something else stays there.
+bool RestOn(POINT point, HWND control, const std::function<void()>& deliver);
+
 // What a player's mouse and keyboard do, as the system's own input
 // (SendInput): the pointer moved to a point of the screen, the left button
 // pressed and released, keys typed. Played from a thread of its own with a

@@ -202,18 +202,7 @@ void Win32WindowDriver::Play(const PlayerInput& input) {
 }
 
 bool Win32WindowDriver::RestOn(POINT point, HWND control) {
-  constexpr DWORD kLongestRestMs = 2000;
-  const DWORD start = GetTickCount();
-  while (WindowFromPoint(point) != control) {
-    if (GetTickCount() - start > kLongestRestMs) {
-      ADD_FAILURE() << "another window stays over control " << GetDlgCtrlID(control) << " at "
-                    << point.x << ", " << point.y;
-      return false;
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    DeliverMessages();
-  }
-  return true;
+  return winuitest::RestOn(point, control, [this] { DeliverMessages(); });
 }
 
 void Win32WindowDriver::Click(ListBox list, int row) {

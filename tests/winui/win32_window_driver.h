@@ -55,10 +55,7 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   // The point on the screen of List2 where a drag ends: on toRow, or below
   // its last row.
   bool DropPoint(int toRow, POINT& point) const;
-  // Lets the pointer rest at point until control lies under it, as a
-  // player waits for a tip window over the row aimed at to go: the tip
-  // hides once the pointer is over it. False, and a failure, when
-  // something else stays there.
+  // RestOn with this window's loop.
   bool RestOn(POINT point, HWND control);
   void Play(const PlayerInput& input);
   // The menu that holds a menu entry, prepared as the menu bar prepares it

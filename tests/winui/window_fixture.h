@@ -102,12 +102,13 @@ class WindowFixture : public testing::MainWindowFixture {
     return point;
   }
   // The player's mouse: the pointer moved to the middle of row of a list
-  // box and its left button pressed and released there, as the system
-  // delivers them. twice: a double-click.
+  // box and its left button pressed and released there, once the list lies
+  // under the pointer, as the system delivers them. twice: a double-click.
   void MouseClick(int id, int row, bool twice = false) const {
     const POINT point = RowPoint(id, row);
     SetForegroundWindow(window_->Handle());
     SetCursorPos(point.x, point.y);
+    if (!RestOn(point, Control(id), [] { DeliverMessages(); })) return;
     for (int click = 0; click < (twice ? 2 : 1); ++click) {
       INPUT input[2] = {};
       input[0].type = input[1].type = INPUT_MOUSE;
