@@ -33,6 +33,10 @@ class MainWindowControls {
   // drive the drive list shows first (the current folder).
   MainWindowControls(WindowServices services, std::vector<std::string> driveRoots,
                      const std::string& startFolder);
+  // The tips read through this object's own model: a copy would share the
+  // original's.
+  MainWindowControls(const MainWindowControls&) = delete;
+  MainWindowControls& operator=(const MainWindowControls&) = delete;
 
   // The caption that the Load event sets: "Pitboard v1.01.00" for this
   // program's version 1.1.0.
