@@ -57,11 +57,6 @@ Status EncodeCheckedTrackList(const std::vector<std::string>& paths, std::string
   return Status::Ok();
 }
 
-Status CheckTrackListPaths(const std::vector<std::string>& paths) {
-  std::string bytes;
-  return EncodeCheckedTrackList(paths, bytes);
-}
-
 std::string EncodeTrackList(const std::vector<std::string>& paths) {
   // The message is not wanted here: no bytes stand for paths that no list holds.
   std::string bytes;

@@ -30,16 +30,13 @@ bool IsTrackSetName(const std::string& path);
 // and its bytes, little-endian, nothing else. The paths are texts of the
 // system's encoding, and their bytes the stored text that older programs
 // read (platform/stored_text.h). Empty for paths that no track list can hold
-// (see CheckTrackListPaths).
+// (see EncodeCheckedTrackList).
 std::string EncodeTrackList(const std::vector<std::string>& paths);
 
 // Refuses, with a message, paths that no track list can hold: none, more
-// than 16, or one whose stored text is longer than kMaxTrackListPathBytes.
-Status CheckTrackListPaths(const std::vector<std::string>& paths);
-
-// Both of the above, with each path's stored text made once: the message of
-// CheckTrackListPaths, and for paths that a track list can hold the bytes of
-// EncodeTrackList in bytes (else bytes is empty).
+// than 16, or one whose stored text is longer than kMaxTrackListPathBytes;
+// for the others, the bytes of EncodeTrackList in bytes, each path's stored
+// text made once (else bytes is empty).
 Status EncodeCheckedTrackList(const std::vector<std::string>& paths, std::string& bytes);
 
 // The paths of a track list, in the system's encoding, or nothing when the

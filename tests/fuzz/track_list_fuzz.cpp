@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::vector<std::string> paths = PathsOf(bytes);
-  const std::string encoded = EncodeTrackList(paths);
-  if (CheckTrackListPaths(paths).ok()) {
+  std::string encoded;
+  if (EncodeCheckedTrackList(paths, encoded).ok()) {
     const auto again = DecodeTrackList(encoded);
     Check(again && *again == paths, "a written list does not read back as its paths");
   } else {
