@@ -28,12 +28,10 @@ constexpr int kClientHeight = 6300;
 QFont SansSerif825() { return LayoutFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
 // An information label: one line on white with a single-line border.
-QLabel* AddInformationLabel(QWidget* parent, int index, const QString& caption, QRect place,
-                            const QFont& font) {
+QLabel* AddInformationLabel(QWidget* parent, int index, const QString& caption, QRect place) {
   auto* label = new QLabel(parent);
   label->setObjectName(QStringLiteral("Label1_%1").arg(index));
   label->setGeometry(place);
-  label->setFont(font);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAutoFillBackground(true);
@@ -153,10 +151,11 @@ void Form1::BuildControls() {
         AddCaption(frame1_, information.captionName, information.caption, information.captionPlace);
     // The player hears "Name", not "Name :".
     const QString name = caption->text().chopped(2);
-    // The country stands out a little larger than the other texts.
-    const QFont font = i == 1 ? LayoutFont(QStringLiteral("MS Sans Serif"), 9.75) : SansSerif825();
-    label1_[i] = AddInformationLabel(frame1_, i, name, information.labelPlace, font);
+    label1_[i] = AddInformationLabel(frame1_, i, name, information.labelPlace);
   }
+  // The country stands out a little larger than the other texts, which take
+  // the frame's.
+  label1_[1]->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 9.75));
 
   // Carries the text of a dragged circuit; never shown.
   txtItem_ = new QLineEdit(client);
