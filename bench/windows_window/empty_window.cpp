@@ -5,13 +5,10 @@
 // it ends after its first paint, as pitboard.exe does.
 #include <windows.h>
 
-namespace {
+#include "winui/main_window_frame.h"
+#include "winui/twips.h"
 
-// pitboard.exe's frame, and its client area of 7095 by 6300 twips below a
-// menu bar.
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int kClientWidthTwips = 7095;
-constexpr int kClientHeightTwips = 6300;
+namespace {
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
@@ -21,15 +18,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool QuitAfterFirstPaintAsked() {
-  wchar_t value[2] = {};
-  return GetEnvironmentVariableW(L"PITBOARD_QUIT_AFTER_FIRST_PAINT", value, 2) == 1 &&
-         value[0] == L'1';
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  using namespace pitboard::winui;
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProcedure;
@@ -39,16 +31,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   windowClass.lpszClassName = L"PitboardEmptyWindow";
   RegisterClassExW(&windowClass);
 
-  const HDC screen = GetDC(nullptr);
-  const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-  const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  RECT frame{0, 0, MulDiv(kClientWidthTwips, dpiX, 1440), MulDiv(kClientHeightTwips, dpiY, 1440)};
-  AdjustWindowRectEx(&frame, kWindowStyle, TRUE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
+  const SIZE size = MainWindowOuterSize(Twips::OfScreen());
+  const int width = size.cx;
+  const int height = size.cy;
   const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Pitboard v1.01.00",
-                                      kWindowStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                      kMainWindowStyle, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                                       (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                                       nullptr, nullptr, instance, nullptr);
   ShowWindow(window, show);

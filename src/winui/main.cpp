@@ -16,20 +16,9 @@
 #include "winui/busy_pointer.h"
 #include "winui/file_dialog.h"
 #include "winui/main_window.h"
+#include "winui/main_window_frame.h"
 #include "winui/message_box.h"
 #include "winui/registry_settings_store.h"
-
-namespace {
-
-// The start benchmark (scripts/bench-windows-window) ends the program once
-// its window has been painted for the first time.
-bool QuitAfterFirstPaintAsked() {
-  wchar_t value[2] = {};
-  return GetEnvironmentVariableW(L"PITBOARD_QUIT_AFTER_FIRST_PAINT", value, 2) == 1 &&
-         value[0] == L'1';
-}
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   using namespace pitboard;
@@ -61,7 +50,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   // Until the exit flow ends the program, which posts the quit message:
   // the keys that move between the controls and press their buttons, and
   // every other message.
-  const bool quitAfterFirstPaint = QuitAfterFirstPaintAsked();
+  const bool quitAfterFirstPaint = winui::QuitAfterFirstPaintAsked();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     const bool lastPaint =

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "winui/main_window_frame.h"
 #include "winui/wide_text.h"
 
 namespace pitboard::winui {
@@ -41,9 +42,9 @@ MainWindow::MainWindow(WindowServices services, std::vector<std::string> driveRo
       twips_(Twips::OfScreen()) {
   RegisterWindowClass(&MainWindow::WindowProcedure);
   menu_ = LoadMenuW(ThisModule(), MAKEINTRESOURCEW(IDR_MAIN_MENU));
-  const SIZE size = OuterSize(twips_);
+  const SIZE size = MainWindowOuterSize(twips_);
   // The designed caption, until the Load event sets the program's.
-  CreateWindowExW(0, kWindowClass, WideOfUtf8(kApplicationTitle).c_str(), kWindowStyle,
+  CreateWindowExW(0, kWindowClass, WideOfUtf8(kApplicationTitle).c_str(), kMainWindowStyle,
                   CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, menu_, ThisModule(),
                   this);
   BuildControls();

@@ -60,9 +60,6 @@ class MainWindow {
   bool Ended() const { return controls_.Ended(); }
 
  private:
-  // The window's frame: a caption with its system menu and minimise box and
-  // a border of fixed size, as the layout fills the client area exactly.
-  static constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   // Timer1, which polls the window under the pointer for the hover tips.
   static constexpr UINT_PTR kTimer1 = 1;
 
@@ -102,9 +99,6 @@ class MainWindow {
   void MakeFonts(const Twips& twips);
   void DeleteFonts();
   HFONT FontOf(LayoutFont font) const;
-  // The window's outer size for its client area, with border, caption and
-  // menu bar.
-  SIZE OuterSize(const Twips& twips) const;
 
   // main_window_labels.cpp: the labels and the frame, which the window
   // draws in its client area.

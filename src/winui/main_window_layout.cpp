@@ -4,12 +4,10 @@
 // After windows.h, which main_window.h includes and it builds on.
 #include <commctrl.h>
 
+#include "winui/main_window_frame.h"
+
 namespace pitboard::winui {
 namespace {
-
-// The client area below the menu bar, in twips.
-constexpr int kClientWidth = 7095;
-constexpr int kClientHeight = 6300;
 
 // The controls' places; the labels and the frame, which the window draws
 // itself, have theirs in main_window_labels.cpp.
@@ -154,15 +152,9 @@ void MainWindow::DpiChanged(const Twips& twips, const RECT& suggested) {
   // The tip is made anew, in the new pixels' font, when next shown.
   frmHelp_.reset();
   Lay(twips_);
-  const SIZE size = OuterSize(twips_);
+  const SIZE size = MainWindowOuterSize(twips_);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-SIZE MainWindow::OuterSize(const Twips& twips) const {
-  RECT frame{0, 0, twips.X(kClientWidth), twips.Y(kClientHeight)};
-  AdjustWindowRectEx(&frame, kWindowStyle, TRUE, 0);
-  return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 }  // namespace pitboard::winui
