@@ -19,6 +19,7 @@
 
 #include "winui/control_ids.h"
 #include "winui/main_window.h"
+#include "winui/wide_text.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ constexpr DWORD kPollMs = 100;
 int Fail(const char* what) {
   std::fprintf(stderr, "pitboard-window-check: %s\n", what);
   return 1;
-}
-
-std::string Utf8Of(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
 }
 
 struct Search {
@@ -99,8 +90,9 @@ int Check(const PROCESS_INFORMATION& started) {
   std::vector<std::wstring> rows;
   const HWND installed = GetDlgItem(window, IDC_LIST1);
   if (installed == nullptr || !RowsOf(installed, rows)) return Fail("List1 cannot be read");
-  std::printf("%s\n", Utf8Of(CaptionOf(window)).c_str());
-  for (const std::wstring& row : rows) std::printf("%s\n", Utf8Of(row).c_str());
+  std::printf("%s\n", pitboard::winui::Utf8OfWide(CaptionOf(window)).c_str());
+  for (const std::wstring& row : rows)
+    std::printf("%s\n", pitboard::winui::Utf8OfWide(row).c_str());
   std::fflush(stdout);
 
   const HWND exit = GetDlgItem(window, IDC_COMMAND2);
