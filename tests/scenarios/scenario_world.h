@@ -29,7 +29,7 @@ class ScenarioWorld {
   // programFiles: a program's folder, whose language.dic the world's
   // program folder holds a copy of; when empty, an empty dictionary lies
   // there, the built-in rules only.
-  explicit ScenarioWorld(const std::string& programFiles = "");
+  explicit ScenarioWorld(const std::string& programFiles);
 
   // A path or text of the table with its marks replaced and "/" written as
   // the system's separator (window_scenario.h).
