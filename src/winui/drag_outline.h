@@ -23,8 +23,6 @@ class DragOutline {
   void Show(POINT screen, SIZE size);
   void MoveTo(POINT screen);
   void Hide();
-  // Nothing until the first drag shows it.
-  HWND Handle() const { return window_; }
 
  private:
   HWND owner_;
