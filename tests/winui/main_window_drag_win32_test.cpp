@@ -37,7 +37,7 @@ class MainWindowDragTest : public WindowFixture {
   void Drag(int from, int row, POINT to, const std::function<void()>& underWay = {}) const {
     const POINT pressed = RowPoint(from, row);
     MovePointer(pressed);
-    if (!RestOn(pressed, Control(from), [] { DeliverMessages(); })) return;
+    if (!RestOn(pressed, Control(from))) return;
     LeftButton(true);
     MoveInSteps(to);
     if (underWay) underWay();
@@ -177,7 +177,11 @@ TEST_F(MainWindowDragTest, ADropOnTheHoverTipOverTheNewSetReachesTheNewSet) {
   const POINT onTip{(over.left + over.right) / 2, (over.top + over.bottom) / 2};
   ASSERT_EQ(WindowFromPoint(onTip), tip());
 
-  Drag(IDC_LIST1, 0, onTip);
+  // Pressed, dragged onto the tip and released in one go: the tips' timer,
+  // which hides the tip once the pointer is over it, cannot tick between
+  // the pointer's arrival there and the release.
+  PlayerInput().Press().MoveTo(onTip).Release().SendAtOnce();
+  DeliverMessages();
   EXPECT_EQ(Rows(IDC_LIST2), std::vector<std::string>{testing::SeasonRows()[0]});
   ExpectNoDrag();
 }

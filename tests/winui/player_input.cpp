@@ -66,6 +66,21 @@ DWORD WINAPI PlayEvents(void* data) {
 
 }  // namespace
 
+bool DeliverWaitingMessages(HWND window) {
+  bool quit = false;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      continue;
+    }
+    if (window != nullptr && IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return quit;
+}
+
 bool RestOn(POINT point, HWND control, const std::function<void()>& deliver) {
   constexpr DWORD kLongestRestMs = 2000;
   const DWORD start = GetTickCount();
@@ -115,6 +130,13 @@ PlayerInput& PlayerInput::Key(WORD virtualKey) {
   events_.push_back(KeyEvent(virtualKey, false));
   events_.push_back(KeyEvent(virtualKey, true));
   return *this;
+}
+
+void PlayerInput::SendAtOnce() const {
+  std::vector<INPUT> events = events_;
+  const auto count = static_cast<UINT>(events.size());
+  EXPECT_EQ(SendInput(count, events.data(), sizeof(INPUT)), count)
+      << "the system refused input events";
 }
 
 void PlayerInput::Play(const std::function<void()>& deliver) const {

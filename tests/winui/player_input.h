@@ -21,6 +21,12 @@ inline INPUT PointerMoveTo(POINT screen) {
   return input;
 }
 
+// Hands every message waiting for this thread to its window, as
+// pitboard.exe's loop does: the keys that move between the controls and
+// press their buttons go to the dialog manager of window first (none for
+// nullptr). True when the quit message was among them; it is not handed on.
+bool DeliverWaitingMessages(HWND window);
+
 // Lets the pointer rest at point of the screen until control lies under
 // it, handing this thread's messages to its windows with deliver meanwhile,
 // as a player waits for a tip window over the row aimed at to go: a tip
@@ -51,6 +57,11 @@ class PlayerInput {
   // Plays every event; deliver hands this thread's waiting messages to its
   // windows, and runs until the last event is played and delivered.
   void Play(const std::function<void()>& deliver) const;
+  // Sends every event at once and returns; the caller delivers them. All
+  // of them wait in the queue before a window takes the first, and the
+  // system hands a window its input before the ticks of its timers: no
+  // tick falls between them.
+  void SendAtOnce() const;
 
  private:
   std::vector<INPUT> events_;

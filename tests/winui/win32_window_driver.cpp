@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "control_text.h"
 #include "player_input.h"
 #include "winui/control_ids.h"
 #include "winui/main_window.h"
-#include "winui/wide_text.h"
 
 namespace pitboard::winuitest {
 namespace {
@@ -90,24 +90,6 @@ POINT CentreOf(const RECT& place) {
   return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-std::string TextOf(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return winui::Utf8OfWide(text);
-}
-
-// A row of a list box, or of a combo box's list, in UTF-8.
-std::string RowTextOf(HWND control, WPARAM row, UINT lengthMessage, UINT textMessage) {
-  const LRESULT length = SendMessageW(control, lengthMessage, row, 0);
-  if (length < 0) return "<no row>";
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const LRESULT copied =
-      SendMessageW(control, textMessage, row, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-  return winui::Utf8OfWide(text);
-}
-
 }  // namespace
 
 Win32WindowDriver::Win32WindowDriver() = default;
@@ -132,20 +114,7 @@ void Win32WindowDriver::Open(WindowServices services, std::vector<std::string> d
 }
 
 void Win32WindowDriver::DeliverMessages() {
-  // As the program's loop: the keys that move between the controls and
-  // press their buttons go to the dialog manager first.
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      quit_ = true;
-      continue;
-    }
-    if (window_ != nullptr && window_->Handle() != nullptr &&
-        IsDialogMessageW(window_->Handle(), &message))
-      continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  if (DeliverWaitingMessages(window_ != nullptr ? window_->Handle() : nullptr)) quit_ = true;
 }
 
 HWND Win32WindowDriver::Control(int id) const {
@@ -318,13 +287,11 @@ void Win32WindowDriver::Choose(Command command) {
 
 std::vector<std::string> Win32WindowDriver::Rows(ListBox list) const {
   const HWND control = List(list);
-  const bool drives = list == ListBox::kDrive1;
-  const auto count = SendMessageW(control, drives ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  if (list != ListBox::kDrive1) return ListBoxRows(control);
+  const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
   std::vector<std::string> rows;
-  for (WPARAM row = 0; row < static_cast<WPARAM>(std::max<LRESULT>(count, 0)); ++row) {
-    rows.push_back(drives ? RowTextOf(control, row, CB_GETLBTEXTLEN, CB_GETLBTEXT)
-                          : RowTextOf(control, row, LB_GETTEXTLEN, LB_GETTEXT));
-  }
+  for (WPARAM row = 0; row < static_cast<WPARAM>(std::max<LRESULT>(count, 0)); ++row)
+    rows.push_back(RowTextOf(control, row, CB_GETLBTEXTLEN, CB_GETLBTEXT));
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control_text.h"
 #include "platform/paths.h"
 #include "player_input.h"
 #include "support/main_window_fixture.h"
@@ -39,28 +40,10 @@ class WindowFixture : public testing::MainWindowFixture {
 
   HWND Control(int id) const { return window_->Control(id); }
 
-  static std::string TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return winui::Utf8OfWide(text);
-  }
   std::string Text(int id) const { return TextOf(Control(id)); }
 
   // The rows of a list box, top to bottom, in UTF-8.
-  std::vector<std::string> Rows(int id) const {
-    const HWND list = Control(id);
-    std::vector<std::string> rows;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (WPARAM row = 0; row < static_cast<WPARAM>(count); ++row) {
-      std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
-                        L'\0');
-      text.resize(static_cast<std::size_t>(
-          SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
-      rows.push_back(winui::Utf8OfWide(text));
-    }
-    return rows;
-  }
+  std::vector<std::string> Rows(int id) const { return ListBoxRows(Control(id)); }
   int Selected(int id) const {
     return static_cast<int>(SendMessageW(Control(id), LB_GETCURSEL, 0, 0));
   }
@@ -107,54 +90,42 @@ class WindowFixture : public testing::MainWindowFixture {
   void MouseClick(int id, int row, bool twice = false) const {
     const POINT point = RowPoint(id, row);
     SetForegroundWindow(window_->Handle());
-    SetCursorPos(point.x, point.y);
-    if (!RestOn(point, Control(id), [] { DeliverMessages(); })) return;
-    for (int click = 0; click < (twice ? 2 : 1); ++click) {
-      INPUT input[2] = {};
-      input[0].type = input[1].type = INPUT_MOUSE;
-      input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-      input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-      SendInput(2, input, sizeof(INPUT));
-    }
-    DeliverMessages();
+    Play(PlayerInput().MoveTo(point));
+    if (!RestOn(point, Control(id))) return;
+    PlayerInput click;
+    click.Click();
+    if (twice) click.Click();
+    Play(click);
   }
   // The player's mouse moving the pointer to a point of the screen, as the
   // system delivers it, with the left button as it is.
-  static void MovePointer(POINT screen) {
-    INPUT input = PointerMoveTo(screen);
-    SendInput(1, &input, sizeof(INPUT));
-    DeliverMessages();
-  }
+  void MovePointer(POINT screen) const { Play(PlayerInput().MoveTo(screen)); }
   // Moves the pointer from where it is to screen in steps, each delivered
   // before the next, as a hand moves it.
-  static void MoveInSteps(POINT screen, int steps = 8) {
+  void MoveInSteps(POINT screen, int steps = 8) const {
     POINT from{};
     GetCursorPos(&from);
+    PlayerInput moves;
     for (int step = 1; step <= steps; ++step)
-      MovePointer({from.x + (screen.x - from.x) * step / steps,
-                   from.y + (screen.y - from.y) * step / steps});
+      moves.MoveTo({from.x + (screen.x - from.x) * step / steps,
+                    from.y + (screen.y - from.y) * step / steps});
+    Play(moves);
   }
   // The left button pressed or released where the pointer is.
-  static void LeftButton(bool down) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof(INPUT));
-    DeliverMessages();
+  void LeftButton(bool down) const {
+    PlayerInput button;
+    Play(down ? button.Press() : button.Release());
   }
   // A key pressed and let go on the keyboard, to the control with the focus.
-  static void KeyStroke(WORD virtualKey) {
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = virtualKey;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
-    DeliverMessages();
+  void KeyStroke(WORD virtualKey) const { Play(PlayerInput().Key(virtualKey)); }
+  // Lets the pointer rest at point until control lies under it.
+  bool RestOn(POINT point, HWND control) const {
+    return winuitest::RestOn(point, control, [this] { DeliverMessages(); });
   }
   // Delivers the messages, and those of the timers as they come due, until
   // done() holds or 3 seconds have passed; returns done().
   template <typename Done>
-  static bool DeliverUntil(Done done) {
+  bool DeliverUntil(Done done) const {
     const ULONGLONG deadline = GetTickCount64() + 3000;
     while (!done()) {
       if (GetTickCount64() > deadline) return false;
@@ -163,13 +134,14 @@ class WindowFixture : public testing::MainWindowFixture {
     }
     return true;
   }
-  // Hands every message waiting for this thread to its window.
-  static void DeliverMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
+  // Hands every message waiting for this thread to its window, as
+  // pitboard.exe's loop does.
+  void DeliverMessages() const {
+    DeliverWaitingMessages(window_ != nullptr ? window_->Handle() : nullptr);
+  }
+  // Plays input, delivering its messages as they come.
+  void Play(const PlayerInput& input) const {
+    input.Play([this] { DeliverMessages(); });
   }
 
   // A menu entry chosen.
