@@ -91,11 +91,10 @@ TEST_F(OwnNamesTest, ALinkPlantedAtAnyOfItsNamesIsNeverWrittenThrough) {
       {"install", [&] { return RunTool(Install()); }},
   };
   const std::vector<std::string> names = {
-      "circuits/f1ct01.dat.pitboard-new",
-      "circuits/f1ct03.dat.pitboard-new",
-      "pitboard-undo.season.pitboard-new",
-      "pitboard-original.season.pitboard-new",
-      kLockName,
+      "circuits/f1ct01.dat.pitboard-new",  "circuits/f1ct03.dat.pitboard-new",
+      "circuits/f1ct01.dat.pitboard-old",  "pitboard-undo.season.pitboard-new",
+      "pitboard-undo.season.pitboard-old", "pitboard-original.season.pitboard-new",
+      "pitboard.journal.pitboard-new",     kLockName,
   };
   for (const Command& command : commands) {
     for (const std::string& name : names) {
@@ -117,10 +116,7 @@ TEST_F(OwnNamesTest, ALinkPlantedAtAnyOfItsNamesIsNeverWrittenThrough) {
           fs::create_symlink(outside_, planted);
         }
         const CliRun run = command.run();
-        // A new installation is refused a track file's working name that
-        // something holds; anything else goes ahead.
-        const bool inTheWay = command.what == "install" && name.rfind("circuits/", 0) == 0;
-        EXPECT_EQ(run.status, inTheWay ? 1 : 0) << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ReadFileBytes(outside_), "the player's notes");
         // No file of the game's became the player's file.
         for (const auto& entry : fs::recursive_directory_iterator(game_)) {
