@@ -175,6 +175,10 @@ class LocalFileSystem final : public FileSystem {
     return platform::ExamineEntry(SpellingOf(path).path, kind);
   }
 
+  std::string PathAsOnDisk(const std::string& path) const override {
+    return ResolveLetterCase(path);
+  }
+
   bool SameFile(const std::string& a, const std::string& b) const override {
     if (a.empty() || b.empty()) return false;
     const fs::path nativeA = Native(a);
