@@ -44,6 +44,7 @@ CentreLine WalkCentreLine(std::span<const TrackSection> sections, MapPose start)
   CentreLine line;
   line.points.reserve(sections.size() + 1);
   line.points.push_back(start.point);
+  line.start = start;
   MapPose pose = start;
   double turning = 0;
   for (const TrackSection& section : sections) {

@@ -28,6 +28,7 @@ struct MapPose {
 // The line that a list of sections draws.
 struct CentreLine {
   std::vector<MapPoint> points;  // the start, then along each section
+  MapPose start;
   MapPose end;
   double turning = 0;  // the sum of the sections' turns, in full circles
   double length = 0;   // in metres

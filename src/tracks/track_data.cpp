@@ -70,7 +70,7 @@ bool LapCloses(const TrackData& data) {
          data.closureGap <= data.lapMetres * 0.01;
 }
 
-TrackData ReadTrackData(std::string_view file) {
+TrackData ReadTrackData(std::string_view file, TrackDataDepth depth) {
   TrackData data;
   const OffsetsReading offsets = ReadTrackOffsets(file);
   if (!offsets.offsets) {
@@ -118,6 +118,8 @@ TrackData ReadTrackData(std::string_view file) {
   data.pitLaneSectionCount = pitLane.sections.size();
   for (const TrackSection& section : sections.sections) data.lapUnits += section.length;
   data.lapMetres = data.lapUnits * kMetresPerTrackUnit;
+
+  if (depth == TrackDataDepth::Verdict) return data;
 
   MapPose start;
   start.heading = Int16At(file, track);

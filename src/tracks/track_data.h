@@ -11,6 +11,10 @@
 
 namespace pitboard {
 
+// Track files are tens of kilobytes; anything far larger is no track and
+// is not taken into memory.
+inline constexpr std::uint64_t kMaxTrackFileBytes = 16u << 20;
+
 // Whether GP2 would take a track file, as far as its data tells.
 enum class TrackVerdict {
   Accepted,       // in order, and the checksum is right
@@ -34,6 +38,7 @@ struct TrackData {
   std::size_t pitLaneSectionCount = 0;
   std::uint32_t lapUnits = 0;  // the track sections' lengths added up
   double lapMetres = 0;
+  // The lines and the closure, at TrackDataDepth::Lines alone.
   CentreLine track;
   // The pit lane's line, from where it leaves the track (the section that
   // carries the 0x86 command, with the track's heading there); nothing when
@@ -53,9 +58,15 @@ std::string TrackVerdictText(const TrackData& data);
 // start.
 bool LapCloses(const TrackData& data);
 
+// How much of the track data a reading works out.
+enum class TrackDataDepth {
+  Verdict,  // the verdict, the sections and the lap length
+  Lines,    // also the centre lines and the lap's closure, for a map
+};
+
 // Reads the track data of a whole file. Any bytes at all are read without
 // failing and without reading outside them; the work is bounded by the
 // file's size and by kMaxSections.
-TrackData ReadTrackData(std::string_view file);
+TrackData ReadTrackData(std::string_view file, TrackDataDepth depth = TrackDataDepth::Lines);
 
 }  // namespace pitboard

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "tracks/dictionary.h"
+#include "tracks/info_fields.h"
+#include "tracks/track_data.h"
+#include "tracks/track_info.h"
+#include "tracks/track_reader.h"
+
+namespace pitboard {
+
+// Everything that one reading of a circuit file tells: its information as
+// TrackRead reads it, the pairs of its "#GP2INFO" text, and its track data.
+struct CircuitFacts {
+  TrackReading reading;  // as TrackRead gives it
+  std::vector<InfoField> fields;
+  // Whether the information gives the file's own lap count (see
+  // InfoHeaderGivesLaps; a game circuit of known length does).
+  bool lapsGiven = false;
+  TrackData data;
+};
+
+// Reads the file at path once, whole (a file longer than kMaxTrackFileBytes
+// is refused unread): the information into info as TrackRead does, the
+// pairs and the track data to depth. Never writes.
+CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
+                              const FileSystem& files,
+                              TrackDataDepth depth = TrackDataDepth::Lines);
+
+// The same over bytes already read (a whole file).
+CircuitFacts CircuitFactsOf(std::string_view file, TrackInfo& info, const Language& language,
+                            TrackDataDepth depth = TrackDataDepth::Lines);
+
+}  // namespace pitboard
