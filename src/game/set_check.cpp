@@ -1,0 +1,144 @@
+#include "game/set_check.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/installed_set.h"
+#include "game/patch_layout.h"
+#include "platform/operation_scope.h"
+#include "tracks/circuit_facts.h"
+#include "tracks/code_page.h"
+#include "tracks/track_reader.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard {
+namespace {
+
+// What the installation takes for a slot whose file tells no lap count,
+// and for a file that is no circuit at all.
+constexpr const char* kDefaultLaps = "80";
+constexpr const char* kUnknown = "Unknown";
+
+std::string Quoted(const std::string& cp1252) { return "\"" + ShownText(DosToWin(cp1252)) + "\""; }
+
+std::string CutText(const char* what, const std::string& kept) {
+  return std::string(what) + " will be cut: GP2 keeps " + std::to_string(kMaxInstalledTextLength) +
+         " characters and will show " + Quoted(kept);
+}
+
+// One slot's findings about its own file; info goes on from the slot
+// before, as the installation's readings do.
+void CheckSlot(std::size_t slot, const std::string& path, TrackInfo& info, const Language& language,
+               const FileSystem& files, std::vector<Finding>& findings) {
+  auto add = [&](FindingKind kind, std::string text, bool refusal = false) {
+    findings.push_back({kind, slot, std::move(text), refusal});
+  };
+  const CircuitFacts facts = ReadCircuitFacts(path, info, language, files, TrackDataDepth::Verdict);
+  if (facts.reading.kind == TrackFileKind::Unreadable) {
+    if (facts.reading.missing) {
+      add(FindingKind::Missing,
+          "missing file: the slot's track file stays as it is, and GP2 will show \"" +
+              std::string(kMissingFile) + "\"");
+      info.Name = kMissingFile;
+      info.Country = kMissingFile;
+    } else {
+      add(FindingKind::Unreadable,
+          "the file cannot be read: " + ShownSystemText(facts.reading.reason), true);
+    }
+    return;
+  }
+  if (facts.reading.kind == TrackFileKind::Unknown) {
+    info.Name = kUnknown;
+    info.Country = kUnknown;
+    info.Laps = kDefaultLaps;
+  }
+  switch (facts.data.verdict) {
+    case TrackVerdict::Accepted:
+      break;
+    case TrackVerdict::NotATrack:
+      add(FindingKind::NotATrack, TrackVerdictText(facts.data), true);
+      break;
+    case TrackVerdict::BadStructure:
+    case TrackVerdict::WrongChecksum:
+      add(FindingKind::Refused, TrackVerdictText(facts.data), true);
+      break;
+  }
+  const std::string name = InstalledText(info.Name);
+  if (name != info.Name) add(FindingKind::NameCut, CutText("the name", name));
+  const std::string country = InstalledText(info.Country);
+  if (country != info.Country) add(FindingKind::CountryCut, CutText("the country", country));
+  if (!facts.lapsGiven)
+    add(FindingKind::DefaultLaps, "no lap count can be read: the installation will use " +
+                                      ShownText(info.Laps.empty() ? kDefaultLaps : info.Laps) +
+                                      " laps");
+}
+
+}  // namespace
+
+bool SetCheck::Refused() const {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const Finding& finding) { return finding.refusal; });
+}
+
+SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
+                  const Language& language, const FileSystem& files) {
+  const OperationScope operation;
+  SetCheck check;
+  Language naming = language;
+  naming.edition = game.GameEdition;
+
+  SlotTexts names;
+  SlotTexts countries;
+  TrackInfo info;  // goes on from slot to slot, as in the installation
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    if (slot < paths.size()) {
+      CheckSlot(slot + 1, paths[slot], info, naming, files, check.findings);
+      for (std::size_t earlier = 0; earlier < slot; ++earlier) {
+        if (!files.SameFile(paths[earlier], paths[slot])) continue;
+        check.findings.push_back({FindingKind::SameFile, slot + 1,
+                                  "the same file as slot " + std::to_string(earlier + 1)});
+        break;
+      }
+    } else {
+      // The installed circuit stays; only its names count.
+      const TrackReading reading =
+          TrackRead(F1CT(game.GameDir, static_cast<int>(slot) + 1), info, naming, files);
+      if (reading.kind == TrackFileKind::Unreadable) {
+        info.Name = kMissingFile;
+        info.Country = kMissingFile;
+      } else if (reading.kind == TrackFileKind::Unknown) {
+        info.Name = kUnknown;
+        info.Country = kUnknown;
+      }
+    }
+    names[slot] = InstalledText(info.Name);
+    countries[slot] = InstalledText(info.Country);
+  }
+  for (std::size_t slot = kSlotCount; slot < paths.size(); ++slot)
+    check.findings.push_back(
+        {FindingKind::BeyondSeason, slot + 1,
+         "a season has " + std::to_string(kSlotCount) + " slots: this file is no part of the set"});
+
+  const std::size_t content = NameRegionContent(names, countries, naming).size();
+  if (content > kNameTableSize)
+    check.findings.push_back({FindingKind::NameRegionFull, 0,
+                              "the circuit and country names of this set take " +
+                                  std::to_string(content) + " bytes, more than the " +
+                                  std::to_string(kNameTableSize) +
+                                  " bytes of the name table of gp2.exe",
+                              true});
+  return check;
+}
+
+std::vector<std::string> InstalledSetPaths(const GameFolder& game) {
+  std::vector<std::string> paths;
+  for (int slot = 1; slot <= kSlotCount; ++slot) paths.push_back(F1CT(game.GameDir, slot));
+  return paths;
+}
+
+SetCheck CheckInstalledSet(const GameFolder& game, const Language& language,
+                           const FileSystem& files) {
+  return CheckSet(InstalledSetPaths(game), game, language, files);
+}
+
+}  // namespace pitboard
