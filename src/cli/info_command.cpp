@@ -3,6 +3,8 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
+#include "cli/info_card.h"
+#include "tracks/circuit_facts.h"
 #include "tracks/track_reader.h"
 #include "tracks/unicode_text.h"
 
@@ -31,7 +33,10 @@ int RunInfo(CommandContext& context) {
   std::string shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
-    const TrackReading reading = TrackRead(file, info, language, context.files);
+    // One reading of the whole file gives the labels and the track's facts.
+    const CircuitFacts facts =
+        ReadCircuitFacts(file, info, language, context.files, TrackDataDepth::Verdict);
+    const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
         PrintMessage(context.err, file + ": " + reading.reason);
@@ -57,6 +62,7 @@ int RunInfo(CommandContext& context) {
       shown += ShownText(labels[i]);
       shown += '\n';
     }
+    shown += CardLines(facts);
     context.out << shown;
   }
   return status;
