@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tracks/track_bytes.h"
@@ -64,7 +65,7 @@ TEST(TrackDataTest, ReadsATinyClosedCircuit) {
 
   // Right turns go clockwise as drawn (y to the south): the second side
   // runs south, so the circuit lies at y > 0.
-  const double radius = 65536 / (2 * M_PI * 1024) * 4.8768;
+  const double radius = 65536 / (2 * std::numbers::pi * 1024) * 4.8768;
   const MapPoint afterFirstCorner = data.track.points[17];
   EXPECT_NEAR(afterFirstCorner.x, 50 * 4.8768 + radius, 1e-6);
   EXPECT_NEAR(afterFirstCorner.y, radius, 1e-6);
