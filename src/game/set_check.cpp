@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "game/installed_set.h"
 #include "game/patch_layout.h"
 #include "platform/operation_scope.h"
 #include "tracks/circuit_facts.h"
 #include "tracks/code_page.h"
+#include "tracks/track_checksum.h"
 #include "tracks/track_reader.h"
 #include "tracks/unicode_text.h"
 
@@ -26,14 +29,20 @@ std::string CutText(const char* what, const std::string& kept) {
          " characters and will show " + Quoted(kept);
 }
 
-// One slot's findings about its own file; info goes on from the slot
-// before, as the installation's readings do.
-void CheckSlot(std::size_t slot, const std::string& path, TrackInfo& info, const Language& language,
-               const FileSystem& files, std::vector<Finding>& findings) {
+// Files are read this many at a time, so that their checksums are worked
+// out side by side; memory holds no more than these.
+constexpr std::size_t kReadTogether = 8;
+
+// One slot's findings about its own file, from what reading it found; info
+// goes on from the slot before, as the installation's readings do.
+void CheckSlot(std::size_t slot, const Status& read, const FileStart& start,
+               const TrackChecksum* checksum, TrackInfo& info, const Language& language,
+               std::vector<Finding>& findings) {
   auto add = [&](FindingKind kind, std::string text, bool refusal = false) {
     findings.push_back({kind, slot, std::move(text), refusal});
   };
-  const CircuitFacts facts = ReadCircuitFacts(path, info, language, files, TrackDataDepth::Verdict);
+  const CircuitFacts facts =
+      CircuitFactsOfRead(read, start, info, language, TrackDataDepth::Verdict, checksum);
   if (facts.reading.kind == TrackFileKind::Unreadable) {
     if (facts.reading.missing) {
       add(FindingKind::Missing,
@@ -69,8 +78,35 @@ void CheckSlot(std::size_t slot, const std::string& path, TrackInfo& info, const
   if (country != info.Country) add(FindingKind::CountryCut, CutText("the country", country));
   if (!facts.lapsGiven)
     add(FindingKind::DefaultLaps, "no lap count can be read: the installation will use " +
-                                      ShownText(info.Laps.empty() ? kDefaultLaps : info.Laps) +
-                                      " laps");
+                                      std::to_string(LapsNumber(info.Laps)) + " laps");
+}
+
+// The files of paths[first, first + count), each read once, and the
+// checksums of those that are whole.
+struct ReadFiles {
+  std::vector<Status> status;
+  std::vector<FileStart> starts;
+  std::vector<std::optional<TrackChecksum>> checksums;
+};
+
+ReadFiles ReadTogether(const std::vector<std::string>& paths, std::size_t first, std::size_t count,
+                       const FileSystem& files) {
+  ReadFiles read;
+  read.starts.resize(count);
+  read.checksums.resize(count);
+  std::vector<std::string_view> summed;
+  std::vector<std::size_t> summedFile;
+  for (std::size_t i = 0; i < count; ++i) {
+    read.status.push_back(
+        files.ReadFileStart(paths[first + i], kMaxTrackFileBytes + 1, read.starts[i]));
+    const std::string& bytes = read.starts[i].bytes;
+    if (!read.status.back().ok() || bytes.size() < 4 || bytes.size() > kMaxTrackFileBytes) continue;
+    summed.push_back(std::string_view(bytes).substr(0, bytes.size() - 4));
+    summedFile.push_back(i);
+  }
+  const std::vector<TrackChecksum> sums = ComputeTrackChecksums(summed);
+  for (std::size_t k = 0; k < sums.size(); ++k) read.checksums[summedFile[k]] = sums[k];
+  return read;
 }
 
 }  // namespace
@@ -90,35 +126,45 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
   SlotTexts names;
   SlotTexts countries;
   TrackInfo info;  // goes on from slot to slot, as in the installation
-  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    if (slot < paths.size()) {
-      CheckSlot(slot + 1, paths[slot], info, naming, files, check.findings);
+  for (std::size_t first = 0; first < paths.size(); first += kReadTogether) {
+    const std::size_t count = std::min(kReadTogether, paths.size() - first);
+    const ReadFiles read = ReadTogether(paths, first, count, files);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t slot = first + i;
+      const TrackChecksum* checksum = read.checksums[i] ? &*read.checksums[i] : nullptr;
+      CheckSlot(slot + 1, read.status[i], read.starts[i], checksum, info, naming, check.findings);
+      if (slot >= kSlotCount) continue;
       for (std::size_t earlier = 0; earlier < slot; ++earlier) {
         if (!files.SameFile(paths[earlier], paths[slot])) continue;
         check.findings.push_back({FindingKind::SameFile, slot + 1,
                                   "the same file as slot " + std::to_string(earlier + 1)});
         break;
       }
-    } else {
-      // The installed circuit stays; only its names count.
-      const TrackReading reading =
-          TrackRead(F1CT(game.GameDir, static_cast<int>(slot) + 1), info, naming, files);
-      if (reading.kind == TrackFileKind::Unreadable) {
-        info.Name = kMissingFile;
-        info.Country = kMissingFile;
-      } else if (reading.kind == TrackFileKind::Unknown) {
-        info.Name = kUnknown;
-        info.Country = kUnknown;
-      }
+      names[slot] = InstalledText(info.Name);
+      countries[slot] = InstalledText(info.Country);
+    }
+  }
+  // The installed circuits of the slots after the set stay; only their
+  // names count.
+  for (std::size_t slot = paths.size(); slot < kSlotCount; ++slot) {
+    const TrackReading reading =
+        TrackRead(F1CT(game.GameDir, static_cast<int>(slot) + 1), info, naming, files);
+    if (reading.kind == TrackFileKind::Unreadable) {
+      info.Name = kMissingFile;
+      info.Country = kMissingFile;
+    } else if (reading.kind == TrackFileKind::Unknown) {
+      info.Name = kUnknown;
+      info.Country = kUnknown;
     }
     names[slot] = InstalledText(info.Name);
     countries[slot] = InstalledText(info.Country);
   }
-  for (std::size_t slot = kSlotCount; slot < paths.size(); ++slot)
-    check.findings.push_back(
-        {FindingKind::BeyondSeason, slot + 1,
-         "a season has " + std::to_string(kSlotCount) + " slots: this file is no part of the set"});
 
+  if (paths.size() > kSlotCount)
+    check.findings.push_back({FindingKind::BeyondSeason, 0,
+                              "a season has " + std::to_string(kSlotCount) + " slots: of these " +
+                                  std::to_string(paths.size()) +
+                                  " files, the first 16 make the set"});
   const std::size_t content = NameRegionContent(names, countries, naming).size();
   if (content > kNameTableSize)
     check.findings.push_back({FindingKind::NameRegionFull, 0,

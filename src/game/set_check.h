@@ -20,7 +20,7 @@ enum class FindingKind {
   CountryCut,      // its country likewise
   DefaultLaps,     // no lap count can be read: the installation uses its own
   SameFile,        // the file of an earlier slot again
-  BeyondSeason,    // after the 16th slot: no part of a season
+  BeyondSeason,    // more files than slots: the first 16 make the set
   NameRegionFull,  // the set's names and forms do not fit gp2.exe
 };
 
@@ -35,7 +35,7 @@ struct Finding {
 };
 
 struct SetCheck {
-  std::vector<Finding> findings;  // in slot order, the set's own last
+  std::vector<Finding> findings;  // in slot order, the set's own (slot 0) last
 
   bool Clean() const { return findings.empty(); }
   bool Refused() const;
@@ -49,7 +49,9 @@ inline constexpr const char* kCleanSetText =
 // would take it, with the names in language (whose edition is the game's):
 // the slots after the last path keep their installed circuits, which count
 // for the name region but are not checked themselves. Each file is read
-// once. Paths after the 16th get a BeyondSeason finding alone.
+// once. Any number of paths is checked file by file; the first 16 make the
+// set (for the same file twice and the name region), and a BeyondSeason
+// finding says so when there are more.
 SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
                   const Language& language, const FileSystem& files);
 

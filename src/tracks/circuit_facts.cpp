@@ -35,25 +35,31 @@ CircuitFacts CircuitFactsOf(std::string_view file, TrackInfo& info, const Langua
   return facts;
 }
 
-CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
-                              const FileSystem& files, TrackDataDepth depth) {
-  FileStart start;
-  const Status read = files.ReadFileStart(path, kMaxTrackFileBytes + 1, start);
+CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, TrackInfo& info,
+                                const Language& language, TrackDataDepth depth,
+                                const TrackChecksum* computed) {
   if (!read.ok()) {
     CircuitFacts facts;
     facts.reading.missing = !start.found;
     facts.reading.reason = read.error();
     return facts;
   }
+  CircuitFacts facts = InformationOf(start.bytes, start.length, info, language);
   if (start.bytes.size() > kMaxTrackFileBytes) {
     // Its information is still read from its start, as TrackRead does.
-    CircuitFacts facts = InformationOf(start.bytes, start.length, info, language);
     facts.data.reason = "it is too large for a GP2 track file";
     return facts;
   }
-  CircuitFacts facts = InformationOf(start.bytes, start.length, info, language);
-  facts.data = ReadTrackData(start.bytes, depth);
+  facts.data = computed != nullptr ? ReadTrackData(start.bytes, depth, *computed)
+                                   : ReadTrackData(start.bytes, depth);
   return facts;
+}
+
+CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
+                              const FileSystem& files, TrackDataDepth depth) {
+  FileStart start;
+  const Status read = files.ReadFileStart(path, kMaxTrackFileBytes + 1, start);
+  return CircuitFactsOfRead(read, start, info, language, depth);
 }
 
 }  // namespace pitboard

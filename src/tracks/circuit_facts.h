@@ -30,6 +30,13 @@ CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const La
                               const FileSystem& files,
                               TrackDataDepth depth = TrackDataDepth::Lines);
 
+// The same from what one reading of the file found: read and start as
+// ReadFileStart gave them for up to kMaxTrackFileBytes + 1 bytes; computed:
+// the checksum of its bytes before their last four, when known already.
+CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, TrackInfo& info,
+                                const Language& language, TrackDataDepth depth,
+                                const TrackChecksum* computed = nullptr);
+
 // The same over bytes already read (a whole file).
 CircuitFacts CircuitFactsOf(std::string_view file, TrackInfo& info, const Language& language,
                             TrackDataDepth depth = TrackDataDepth::Lines);

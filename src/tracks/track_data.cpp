@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "tracks/section_walk.h"
 #include "tracks/track_bytes.h"
@@ -48,6 +49,9 @@ std::string Hex4(unsigned value) {
   return text;
 }
 
+// The reading, with the checksum of the file's bytes when it is known.
+TrackData Read(std::string_view file, TrackDataDepth depth, std::optional<TrackChecksum> computed);
+
 }  // namespace
 
 std::string TrackVerdictText(const TrackData& data) {
@@ -71,6 +75,17 @@ bool LapCloses(const TrackData& data) {
 }
 
 TrackData ReadTrackData(std::string_view file, TrackDataDepth depth) {
+  return Read(file, depth, std::nullopt);
+}
+
+TrackData ReadTrackData(std::string_view file, TrackDataDepth depth,
+                        const TrackChecksum& computed) {
+  return Read(file, depth, computed);
+}
+
+namespace {
+
+TrackData Read(std::string_view file, TrackDataDepth depth, std::optional<TrackChecksum> computed) {
   TrackData data;
   const OffsetsReading offsets = ReadTrackOffsets(file);
   if (!offsets.offsets) {
@@ -81,7 +96,8 @@ TrackData ReadTrackData(std::string_view file, TrackDataDepth depth) {
   const TrackOffsets& at = *offsets.offsets;
 
   data.storedChecksum = StoredTrackChecksum(file);
-  data.computedChecksum = ComputeTrackChecksum(file.substr(0, file.size() - 4));
+  data.computedChecksum =
+      computed ? *computed : ComputeTrackChecksum(file.substr(0, file.size() - 4));
   data.verdict = TrackVerdict::Accepted;
   if (data.storedChecksum != data.computedChecksum) {
     data.verdict = TrackVerdict::WrongChecksum;
@@ -135,5 +151,7 @@ TrackData ReadTrackData(std::string_view file, TrackDataDepth depth) {
   }
   return data;
 }
+
+}  // namespace
 
 }  // namespace pitboard

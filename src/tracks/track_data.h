@@ -69,4 +69,8 @@ enum class TrackDataDepth {
 // file's size and by kMaxSections.
 TrackData ReadTrackData(std::string_view file, TrackDataDepth depth = TrackDataDepth::Lines);
 
+// The same, where the checksum of the file's bytes before its last four is
+// known already (ComputeTrackChecksums).
+TrackData ReadTrackData(std::string_view file, TrackDataDepth depth, const TrackChecksum& computed);
+
 }  // namespace pitboard

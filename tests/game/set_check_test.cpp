@@ -121,15 +121,21 @@ TEST_F(SetCheckTest, FindsANameRegionThatOverflowsAndFilesBeyondTheSeason) {
   language_.dictionaryPath =
       temp_.Write("long.dic", "[English_Adj]\nX=" + std::string(254, 'a') + "\n");
   std::vector<std::string> paths;
-  for (int slot = 0; slot < kSlotCount + 1; ++slot)
+  for (int slot = 0; slot < kSlotCount; ++slot)
     paths.push_back(Circuit("x" + std::to_string(slot) + ".dat", "Ex", "X"));
+  // A file after the 16th is still checked on its own.
+  paths.push_back(temp_.Write("notes.dat", "hello"));
   const SetCheck check = CheckSet(paths, game_, language_, *files_);
-  ASSERT_EQ(check.findings.size(), 2u) << Listed(check);
-  EXPECT_EQ(check.findings[0].kind, FindingKind::BeyondSeason);
+  ASSERT_EQ(check.findings.size(), 4u) << Listed(check);
+  EXPECT_EQ(check.findings[0].kind, FindingKind::NotATrack);
   EXPECT_EQ(check.findings[0].slot, 17u);
-  EXPECT_EQ(check.findings[1].kind, FindingKind::NameRegionFull);
-  EXPECT_EQ(check.findings[1].slot, 0u);
-  EXPECT_NE(check.findings[1].text.find("more than the 2992 bytes"), std::string::npos);
+  EXPECT_EQ(check.findings[1].kind, FindingKind::DefaultLaps);
+  EXPECT_EQ(check.findings[2].kind, FindingKind::BeyondSeason);
+  EXPECT_EQ(check.findings[2].slot, 0u);
+  EXPECT_FALSE(check.findings[2].refusal);
+  EXPECT_EQ(check.findings[3].kind, FindingKind::NameRegionFull);
+  EXPECT_EQ(check.findings[3].slot, 0u);
+  EXPECT_NE(check.findings[3].text.find("more than the 2992 bytes"), std::string::npos);
   EXPECT_TRUE(check.Refused());
 }
 

@@ -179,3 +179,29 @@ TEST(TrackDataTest, TellsWhyAFileWouldBeRefused) {
 
 }  // namespace
 }  // namespace pitboard
+
+namespace pitboard {
+namespace {
+
+// Side by side, each file gets the sums it gets alone, whatever the lengths
+// and however many files there are.
+TEST(TrackChecksumTest, SumsOfManyFilesAreTheSumsOfEach) {
+  std::vector<std::string> files;
+  for (std::size_t n = 0; n < 19; ++n) {
+    std::string bytes((n * 977) % 9000, '\0');
+    for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<char>(k * 31 + n * 7);
+    files.push_back(bytes);
+  }
+  files[3] = std::string(6, '\xFF');
+  const std::vector<std::string_view> views(files.begin(), files.end());
+  const std::vector<TrackChecksum> sums = ComputeTrackChecksums(views);
+  ASSERT_EQ(sums.size(), files.size());
+  for (std::size_t n = 0; n < files.size(); ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(sums[n], ComputeTrackChecksum(files[n]));
+  }
+  EXPECT_EQ(sums[3], (TrackChecksum{0x05FA, 0xB748}));
+}
+
+}  // namespace
+}  // namespace pitboard
