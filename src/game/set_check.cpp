@@ -29,8 +29,8 @@ std::string CutText(const char* what, const std::string& kept) {
          " characters and will show " + Quoted(kept);
 }
 
-// Files are read this many at a time, so that their checksums are worked
-// out side by side; memory holds no more than these.
+// Files are read this many at a time (as many as the checksums have lanes), so that their checksums
+// are worked out side by side; memory holds no more than these.
 constexpr std::size_t kReadTogether = 8;
 
 // One slot's findings about its own file, from what reading it found; info
@@ -89,11 +89,13 @@ struct ReadFiles {
   std::vector<std::optional<TrackChecksum>> checksums;
 };
 
-ReadFiles ReadTogether(const std::vector<std::string>& paths, std::size_t first, std::size_t count,
-                       const FileSystem& files) {
-  ReadFiles read;
+// Reads into read, whose buffers the readings before leave: memory that
+// stays taken is not asked of the system anew for every file.
+void ReadTogether(const std::vector<std::string>& paths, std::size_t first, std::size_t count,
+                  const FileSystem& files, ReadFiles& read) {
+  read.status.clear();
   read.starts.resize(count);
-  read.checksums.resize(count);
+  read.checksums.assign(count, std::nullopt);
   std::vector<std::string_view> summed;
   std::vector<std::size_t> summedFile;
   for (std::size_t i = 0; i < count; ++i) {
@@ -106,7 +108,6 @@ ReadFiles ReadTogether(const std::vector<std::string>& paths, std::size_t first,
   }
   const std::vector<TrackChecksum> sums = ComputeTrackChecksums(summed);
   for (std::size_t k = 0; k < sums.size(); ++k) read.checksums[summedFile[k]] = sums[k];
-  return read;
 }
 
 }  // namespace
@@ -126,9 +127,10 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
   SlotTexts names;
   SlotTexts countries;
   TrackInfo info;  // goes on from slot to slot, as in the installation
+  ReadFiles read;
   for (std::size_t first = 0; first < paths.size(); first += kReadTogether) {
     const std::size_t count = std::min(kReadTogether, paths.size() - first);
-    const ReadFiles read = ReadTogether(paths, first, count, files);
+    ReadTogether(paths, first, count, files, read);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t slot = first + i;
       const TrackChecksum* checksum = read.checksums[i] ? &*read.checksums[i] : nullptr;

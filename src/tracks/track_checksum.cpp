@@ -1,24 +1,27 @@
 #include "tracks/track_checksum.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "tracks/track_bytes.h"
 
 namespace pitboard {
 
 TrackChecksum ComputeTrackChecksum(std::string_view bytes) {
-  // Plain unsigned arithmetic, masked once per byte: the rotation must stay
-  // within 16 bits, or the bits pushed out at the top would come back
-  // wrong.
-  std::uint32_t a = 0;
-  std::uint32_t b = 0;
+  // 16-bit values throughout: the rotation must stay within 16 bits, or the
+  // bits pushed out at the top would come back wrong.
+  std::uint16_t a = 0;
+  std::uint16_t b = 0;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    a = (a + byte) & 0xFFFF;
-    b = ((b << 3) | (b >> 13)) & 0xFFFF;
-    b = (b + byte) & 0xFFFF;
+    a = static_cast<std::uint16_t>(a + byte);
+    b = static_cast<std::uint16_t>(std::rotl(b, 3) + byte);
   }
-  return {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+  return {a, b};
 }
 
 namespace {
@@ -28,29 +31,79 @@ constexpr std::size_t kBlock = 4096;
 // What a lane without a file reads.
 constexpr unsigned char kNoBytes[kBlock] = {};
 
-// One step of every lane over count bytes: a loop of fixed width, which
-// the compiler turns into vector instructions.
-void Lockstep(const unsigned char* const* lanes, std::size_t count, std::uint32_t* a,
-              std::uint16_t* b) {
-  std::uint32_t sumA[kLanes];
-  std::uint16_t sumB[kLanes];
-  const unsigned char* at[kLanes];
+// Every lane one byte at a time from from to to.
+void LockstepBytes(const unsigned char* const* lanes, std::size_t from, std::size_t to,
+                   std::uint16_t* a, std::uint16_t* b) {
   for (std::size_t i = 0; i < kLanes; ++i) {
-    sumA[i] = a[i];
-    sumB[i] = b[i];
-    at[i] = lanes[i];
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    for (std::size_t i = 0; i < kLanes; ++i) {
-      const unsigned c = at[i][k];
-      sumA[i] += c;
-      sumB[i] = static_cast<std::uint16_t>(((sumB[i] << 3) | (sumB[i] >> 13)) + c);
+    for (std::size_t k = from; k < to; ++k) {
+      a[i] = static_cast<std::uint16_t>(a[i] + lanes[i][k]);
+      b[i] = static_cast<std::uint16_t>(std::rotl(b[i], 3) + lanes[i][k]);
     }
   }
-  for (std::size_t i = 0; i < kLanes; ++i) {
-    a[i] = sumA[i];
-    b[i] = sumB[i];
+}
+
+#ifdef __SSE2__
+// Eight lanes in the eight 16-bit parts of one vector register: sixteen
+// bytes of each are loaded and turned so that each vector holds one byte
+// of every lane.
+inline void EightLanesByByte(const unsigned char* const* lanes, std::size_t k, __m128i* steps) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i r[8], p[8], q[8];
+  for (std::size_t i = 0; i < 8; ++i)
+    r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes[i] + k));
+  // Bytes of lane pairs, then of fours, then of all eight side by side.
+  for (std::size_t i = 0; i < 4; ++i) {
+    p[2 * i] = _mm_unpacklo_epi8(r[2 * i], r[2 * i + 1]);
+    p[2 * i + 1] = _mm_unpackhi_epi8(r[2 * i], r[2 * i + 1]);
   }
+  for (std::size_t h = 0; h < 2; ++h) {
+    for (std::size_t j = 0; j < 2; ++j) {
+      q[4 * h + 2 * j] = _mm_unpacklo_epi16(p[4 * h + j], p[4 * h + j + 2]);
+      q[4 * h + 2 * j + 1] = _mm_unpackhi_epi16(p[4 * h + j], p[4 * h + j + 2]);
+    }
+  }
+  for (std::size_t j = 0; j < 4; ++j) {
+    const __m128i low = _mm_unpacklo_epi32(q[j], q[j + 4]);
+    const __m128i high = _mm_unpackhi_epi32(q[j], q[j + 4]);
+    steps[4 * j] = _mm_unpacklo_epi8(low, zero);
+    steps[4 * j + 1] = _mm_unpackhi_epi8(low, zero);
+    steps[4 * j + 2] = _mm_unpacklo_epi8(high, zero);
+    steps[4 * j + 3] = _mm_unpackhi_epi8(high, zero);
+  }
+}
+
+__m128i RotatedLeft3(__m128i b) {
+  return _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 13));
+}
+
+// The eight lanes side by side, sixteen bytes at a time.
+std::size_t LockstepVectors(const unsigned char* const* lanes, std::size_t count, std::uint16_t* a,
+                            std::uint16_t* b) {
+  __m128i sumA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  __m128i sumB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  std::size_t k = 0;
+  for (; k + 16 <= count; k += 16) {
+    __m128i steps[16];
+    EightLanesByByte(lanes, k, steps);
+    for (const __m128i& step : steps) {
+      sumA = _mm_add_epi16(sumA, step);
+      sumB = _mm_add_epi16(RotatedLeft3(sumB), step);
+    }
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(a), sumA);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(b), sumB);
+  return k;
+}
+#endif
+
+// One step of every lane over count bytes.
+void Lockstep(const unsigned char* const* lanes, std::size_t count, std::uint16_t* a,
+              std::uint16_t* b) {
+  std::size_t done = 0;
+#ifdef __SSE2__
+  done = LockstepVectors(lanes, count, a, b);
+#endif
+  LockstepBytes(lanes, done, count, a, b);
 }
 
 }  // namespace
@@ -61,7 +114,7 @@ std::vector<TrackChecksum> ComputeTrackChecksums(std::span<const std::string_vie
     std::size_t file[kLanes];
     std::size_t done[kLanes] = {};
     bool active[kLanes] = {};
-    std::uint32_t a[kLanes] = {};
+    std::uint16_t a[kLanes] = {};
     std::uint16_t b[kLanes] = {};
     for (std::size_t i = 0; i < kLanes; ++i) {
       file[i] = first + i;
@@ -87,7 +140,7 @@ std::vector<TrackChecksum> ComputeTrackChecksums(std::span<const std::string_vie
         done[i] += step;
         if (done[i] < files[file[i]].size()) continue;
         active[i] = false;
-        sums[file[i]] = {static_cast<std::uint16_t>(a[i] & 0xFFFF), b[i]};
+        sums[file[i]] = {a[i], b[i]};
       }
     }
   }
