@@ -31,7 +31,7 @@ std::string CutText(const char* what, const std::string& kept) {
 
 // Files are read this many at a time (as many as the checksums have lanes), so that their checksums
 // are worked out side by side; memory holds no more than these.
-constexpr std::size_t kReadTogether = 8;
+constexpr std::size_t kReadTogether = 16;
 
 // One slot's findings about its own file, from what reading it found; info
 // goes on from the slot before, as the installation's readings do.

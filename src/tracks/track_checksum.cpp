@@ -4,7 +4,7 @@
 #include <bit>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "tracks/track_bytes.h"
@@ -26,7 +26,7 @@ TrackChecksum ComputeTrackChecksum(std::string_view bytes) {
 
 namespace {
 
-constexpr std::size_t kLanes = 8;
+constexpr std::size_t kLanes = 16;
 constexpr std::size_t kBlock = 4096;
 // What a lane without a file reads.
 constexpr unsigned char kNoBytes[kBlock] = {};
@@ -96,12 +96,69 @@ std::size_t LockstepVectors(const unsigned char* const* lanes, std::size_t count
 }
 #endif
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define PITBOARD_CHECKSUM_AVX2 1
+// Sixteen lanes in one 256-bit register where the processor has them: the
+// same turning of bytes works in each of its two halves, eight lanes each.
+__attribute__((target("avx2"))) std::size_t LockstepAvx2(const unsigned char* const* lanes,
+                                                         std::size_t count, std::uint16_t* a,
+                                                         std::uint16_t* b) {
+  __m256i sumA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+  __m256i sumB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t k = 0;
+  for (; k + 16 <= count; k += 16) {
+    __m256i r[8], p[8], q[8], steps[16];
+    for (std::size_t i = 0; i < 8; ++i)
+      r[i] = _mm256_inserti128_si256(
+          _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes[i] + k))),
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes[i + 8] + k)), 1);
+    for (std::size_t i = 0; i < 4; ++i) {
+      p[2 * i] = _mm256_unpacklo_epi8(r[2 * i], r[2 * i + 1]);
+      p[2 * i + 1] = _mm256_unpackhi_epi8(r[2 * i], r[2 * i + 1]);
+    }
+    for (std::size_t h = 0; h < 2; ++h) {
+      for (std::size_t j = 0; j < 2; ++j) {
+        q[4 * h + 2 * j] = _mm256_unpacklo_epi16(p[4 * h + j], p[4 * h + j + 2]);
+        q[4 * h + 2 * j + 1] = _mm256_unpackhi_epi16(p[4 * h + j], p[4 * h + j + 2]);
+      }
+    }
+    for (std::size_t j = 0; j < 4; ++j) {
+      const __m256i low = _mm256_unpacklo_epi32(q[j], q[j + 4]);
+      const __m256i high = _mm256_unpackhi_epi32(q[j], q[j + 4]);
+      steps[4 * j] = _mm256_unpacklo_epi8(low, zero);
+      steps[4 * j + 1] = _mm256_unpackhi_epi8(low, zero);
+      steps[4 * j + 2] = _mm256_unpacklo_epi8(high, zero);
+      steps[4 * j + 3] = _mm256_unpackhi_epi8(high, zero);
+    }
+    for (const __m256i& step : steps) {
+      sumA = _mm256_add_epi16(sumA, step);
+      sumB = _mm256_add_epi16(
+          _mm256_or_si256(_mm256_slli_epi16(sumB, 3), _mm256_srli_epi16(sumB, 13)), step);
+    }
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), sumA);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(b), sumB);
+  return k;
+}
+#endif
+
 // One step of every lane over count bytes.
 void Lockstep(const unsigned char* const* lanes, std::size_t count, std::uint16_t* a,
               std::uint16_t* b) {
   std::size_t done = 0;
+#ifdef PITBOARD_CHECKSUM_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    done = LockstepAvx2(lanes, count, a, b);
+    LockstepBytes(lanes, done, count, a, b);
+    return;
+  }
+#endif
 #ifdef __SSE2__
+  // Two groups of eight, one after the other; both stop at the same byte.
   done = LockstepVectors(lanes, count, a, b);
+  LockstepVectors(lanes + 8, count, a + 8, b + 8);
 #endif
   LockstepBytes(lanes, done, count, a, b);
 }
