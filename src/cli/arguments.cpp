@@ -11,9 +11,9 @@ struct KnownOption {
 };
 
 constexpr KnownOption kKnownOptions[] = {
-    {kOptEdition, true},  {kOptGame, true},    {kOptDic, true},
-    {kOptList, true},     {kOptDryRun, false}, {kOptHelp, false},
-    {kOptVersion, false}, {kOptCheck, false},  {kOptOutput, true},
+    {kOptEdition, true}, {kOptGame, true},   {kOptDic, true},      {kOptList, true},
+    {kOptDryRun, false}, {kOptHelp, false},  {kOptVersion, false}, {kOptCheck, false},
+    {kOptOutput, true},  {kOptTrack, false},
 };
 
 const KnownOption* FindOption(std::string_view name) {

@@ -5,9 +5,9 @@ namespace pitboard::cli {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info",
-       "info [--edition E | --game DIR] [--dic FILE] FILE...",
-       "show the information of circuit files",
-       {kOptEdition, kOptGame, kOptDic},
+       "info [--edition E | --game DIR] [--dic FILE] [--track] FILE...",
+       "show the information of circuit files; --track adds what their track data tells",
+       {kOptEdition, kOptGame, kOptDic, kOptTrack},
        RunInfo},
       {"forms",
        "forms [--edition E] [--dic FILE] COUNTRY",
@@ -87,6 +87,8 @@ std::string HelpText() {
       "  --list FILE   install the circuits of a track list\n"
       "  --dry-run     run every check of an installation and change nothing\n"
       "  --check       check the installed set as the check command does\n"
+      "  --track       read each circuit file whole: its lap length worked out from its track\n"
+      "                sections, and whether GP2 would load it\n"
       "  -o FILE       the file that map writes (also --output FILE); it must not exist yet\n"
       "  --help        show this help\n"
       "  --version     show the version\n"

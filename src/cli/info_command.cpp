@@ -28,14 +28,16 @@ int RunInfo(CommandContext& context) {
                          : EditionOption(context);
   language.dictionaryPath = DictionaryPath(context);
 
+  const TrackDataDepth depth =
+      context.arguments.Has(kOptTrack) ? TrackDataDepth::Verdict : TrackDataDepth::None;
   int status = kExitSuccess;
   bool firstShown = true;
   std::string shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
-    // One reading of the whole file gives the labels and the track's facts.
-    const CircuitFacts facts =
-        ReadCircuitFacts(file, info, language, context.files, TrackDataDepth::Verdict);
+    // One reading of each file: of its start alone for the labels and the
+    // pairs, of the whole file for its track data when asked.
+    const CircuitFacts facts = ReadCircuitFacts(file, info, language, context.files, depth);
     const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:

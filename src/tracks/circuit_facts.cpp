@@ -45,6 +45,7 @@ CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, Trac
     return facts;
   }
   CircuitFacts facts = InformationOf(start.bytes, start.length, info, language);
+  if (depth == TrackDataDepth::None) return facts;
   if (start.bytes.size() > kMaxTrackFileBytes) {
     // Its information is still read from its start, as TrackRead does.
     facts.data.reason = "it is too large for a GP2 track file";
@@ -58,7 +59,9 @@ CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, Trac
 CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
                               const FileSystem& files, TrackDataDepth depth) {
   FileStart start;
-  const Status read = files.ReadFileStart(path, kMaxTrackFileBytes + 1, start);
+  const std::uint64_t wanted =
+      depth == TrackDataDepth::None ? kTrackHeaderSize : kMaxTrackFileBytes + 1;
+  const Status read = files.ReadFileStart(path, wanted, start);
   return CircuitFactsOfRead(read, start, info, language, depth);
 }
 

@@ -23,9 +23,11 @@ struct CircuitFacts {
   TrackData data;
 };
 
-// Reads the file at path once, whole (a file longer than kMaxTrackFileBytes
-// is refused unread): the information into info as TrackRead does, the
-// pairs and the track data to depth. Never writes.
+// Reads the file at path once: the information into info as TrackRead
+// does, the pairs and the track data to depth. For track data the file is
+// read whole (a file longer than kMaxTrackFileBytes gets its information
+// alone); without, only the kTrackHeaderSize bytes that TrackRead reads,
+// which give the pairs complete within them. Never writes.
 CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
                               const FileSystem& files,
                               TrackDataDepth depth = TrackDataDepth::Lines);

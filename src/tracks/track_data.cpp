@@ -75,11 +75,13 @@ bool LapCloses(const TrackData& data) {
 }
 
 TrackData ReadTrackData(std::string_view file, TrackDataDepth depth) {
+  if (depth == TrackDataDepth::None) return {};
   return Read(file, depth, std::nullopt);
 }
 
 TrackData ReadTrackData(std::string_view file, TrackDataDepth depth,
                         const TrackChecksum& computed) {
+  if (depth == TrackDataDepth::None) return {};
   return Read(file, depth, computed);
 }
 

@@ -60,6 +60,7 @@ bool LapCloses(const TrackData& data);
 
 // How much of the track data a reading works out.
 enum class TrackDataDepth {
+  None,     // none: only the information is read, from the file's start
   Verdict,  // the verdict, the sections and the lap length
   Lines,    // also the centre lines and the lap's closure, for a map
 };

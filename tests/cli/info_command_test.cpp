@@ -25,8 +25,7 @@ const char* const kCote =
     "Description: Grand Prix de la C\xC3\xB4te\n"
     "Laps: 70\n"
     "LengthMeters: 7144\n"
-    "LapRecord: 1:24.902\n"
-    "Length: 7,145 m\n";
+    "LapRecord: 1:24.902\n";
 
 const char* const kMonza =
     "Name: Monza\n"
@@ -36,8 +35,7 @@ const char* const kMonza =
     "Year: 1994\n"
     "Event: Formula 1\n"
     "Description: Grand Prix of Italy\n"
-    "Laps: 53\n"
-    "Length: 7,320 m\n";
+    "Laps: 53\n";
 
 TEST_F(InfoCommandTest, ShowsEachFileOnItsOwnAndNamesEveryBadOne) {
   const std::string notCircuit = temp_.Write("notes.dat", "hello");
@@ -78,7 +76,7 @@ TEST_F(InfoCommandTest, TheEditionComesFromTheOptionOrTheGame) {
     const CliRun run = RunTool(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 9u) << run.out;  // the labels and the length
+    ASSERT_EQ(lines.size(), 8u) << run.out;
     EXPECT_EQ(lines[5], std::string("Event: ") + c.event);
     EXPECT_EQ(lines[6], std::string("Description: ") + c.description);
   }
@@ -104,7 +102,7 @@ TEST_F(InfoCommandTest, TheDictionaryOfTheOptionRenames) {
   const CliRun run = RunTool({"info", TrackFile(7), "--dic", dictionary});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 9u) << run.out;  // the labels and the length
+  ASSERT_EQ(lines.size(), 8u) << run.out;
   EXPECT_EQ(lines[0], "Name: Nevers");
   EXPECT_EQ(lines[1], "Country: Gaule");
   EXPECT_EQ(lines[6], "Description: Grand Prix of Gaule");
@@ -159,7 +157,7 @@ TEST_F(InfoCommandTest, ControlCharactersFromFilesAndFileNamesAreShownEscaped) {
 namespace pitboard::testing {
 namespace {
 
-TEST_F(InfoCommandTest, ShowsTheOtherPairsTheLengthAndARefusal) {
+TEST_F(InfoCommandTest, ShowsTheOtherPairsAndWhenAskedTheLengthAndARefusal) {
   const std::string text =
       "#GP2INFO|Name|Ring|Country|Italy|Created|Ed|Author|Au|Year|1997|Event|Ev|Desc|De"
       "|Laps|50|Slot|7|Tyre|12|Split1|0:30.100|#|Fake|pair";
@@ -168,10 +166,15 @@ TEST_F(InfoCommandTest, ShowsTheOtherPairsTheLengthAndARefusal) {
   const TrackData data = ReadTrackData(bytes);
   const std::string length = "Length: " + cli::MetresText(data.lapMetres);
 
-  const CliRun run = RunTool({"info", "--dic", dic_, circuit});
+  // The pairs come from the file's start; the length only when asked.
+  const CliRun start = RunTool({"info", "--dic", dic_, circuit});
+  ASSERT_EQ(start.status, 0) << start.err;
+  EXPECT_EQ(Lines(start.out).size(), 11u) << start.out;
+  const CliRun run = RunTool({"info", "--track", "--dic", dic_, circuit});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 12u) << run.out;
+  EXPECT_EQ(Lines(run.out.substr(0, start.out.size())), Lines(start.out));
   EXPECT_EQ(lines[7], "Laps: 50");
   EXPECT_EQ(lines[8], "Slot: 7");
   EXPECT_EQ(lines[9], "Tyre: 12");
@@ -180,7 +183,7 @@ TEST_F(InfoCommandTest, ShowsTheOtherPairsTheLengthAndARefusal) {
 
   bytes[bytes.size() - 2] ^= 0x10;
   const std::string broken = temp_.Write("broken.dat", bytes);
-  const CliRun refused = RunTool({"info", "--dic", dic_, broken});
+  const CliRun refused = RunTool({"info", "--dic", dic_, broken, "--track"});
   ASSERT_EQ(refused.status, 0) << refused.err;
   const auto refusedLines = Lines(refused.out);
   ASSERT_EQ(refusedLines.size(), 13u) << refused.out;
