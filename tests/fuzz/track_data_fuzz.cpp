@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz_input.h"
 #include "scratch_file.h"
 #include "tracks/section_walk.h"
+#include "tracks/track_checksum.h"
 #include "tracks/track_data.h"
 #include "tracks/track_file_builder.h"
 
@@ -36,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Held on the heap at its exact size, so that a read past its end is seen.
   const std::string file = FileOf(input);
   const TrackData track = ReadTrackData(file);
+
+  // The sums of many files at once are each file's own, whatever its length.
+  const std::string_view files[] = {file, std::string_view(file).substr(file.size() / 3)};
+  const std::vector<TrackChecksum> sums = ComputeTrackChecksums(files);
+  Check(sums[0] == ComputeTrackChecksum(files[0]) && sums[1] == ComputeTrackChecksum(files[1]),
+        "the sums side by side differ from a file's own");
 
   Check(track.reason.empty() == (track.verdict == TrackVerdict::Accepted),
         "a verdict without a reason, or a reason for an accepted file");
