@@ -110,6 +110,20 @@ void ReadTogether(const std::vector<std::string>& paths, std::size_t first, std:
   for (std::size_t k = 0; k < sums.size(); ++k) read.checksums[summedFile[k]] = sums[k];
 }
 
+// The slot (1 to 16) below slot whose track file the installation writes
+// before it comes to slot, and that is slot's source, missing now; 0 for
+// none.
+std::size_t WrittenBefore(std::size_t slot, const std::vector<std::string>& paths,
+                          const FileStart& start, const std::array<bool, kSlotCount>& present,
+                          const GameFolder& game, const FileSystem& files) {
+  if (start.found || slot >= kSlotCount) return 0;
+  for (std::size_t lower = 0; lower < slot; ++lower)
+    if (present[lower] &&
+        files.SameFile(paths[slot], F1CT(game.GameDir, static_cast<int>(lower) + 1)))
+      return lower + 1;
+  return 0;
+}
+
 }  // namespace
 
 bool SetCheck::Refused() const {
@@ -126,7 +140,8 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
 
   SlotTexts names;
   SlotTexts countries;
-  TrackInfo info;  // goes on from slot to slot, as in the installation
+  std::array<bool, kSlotCount> present{};  // a slot whose source the installation writes
+  TrackInfo info;                          // goes on from slot to slot, as in the installation
   ReadFiles read;
   for (std::size_t first = 0; first < paths.size(); first += kReadTogether) {
     const std::size_t count = std::min(kReadTogether, paths.size() - first);
@@ -134,8 +149,26 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t slot = first + i;
       const TrackChecksum* checksum = read.checksums[i] ? &*read.checksums[i] : nullptr;
+      // A source that is missing now but is the track file of a lower slot
+      // is there when the installation comes to it: it gets that slot's
+      // circuit.
+      if (const std::size_t writer =
+              WrittenBefore(slot, paths, read.starts[i], present, game, files);
+          writer != 0) {
+        check.findings.push_back(
+            {FindingKind::SameFile, slot + 1,
+             "the installation writes this file in slot " + std::to_string(writer) +
+                 " first: the slot gets the circuit of slot " + std::to_string(writer)});
+        info.Name = names[writer - 1];
+        info.Country = countries[writer - 1];
+        present[slot] = true;
+        names[slot] = names[writer - 1];
+        countries[slot] = countries[writer - 1];
+        continue;
+      }
       CheckSlot(slot + 1, read.status[i], read.starts[i], checksum, info, naming, check.findings);
       if (slot >= kSlotCount) continue;
+      present[slot] = read.starts[i].found;
       for (std::size_t earlier = 0; earlier < slot; ++earlier) {
         if (!files.SameFile(paths[earlier], paths[slot])) continue;
         check.findings.push_back({FindingKind::SameFile, slot + 1,

@@ -116,6 +116,23 @@ TEST_F(SetCheckTest, FindsWhatGp2AndTheInstallationWillMakeOfEachSlot) {
   EXPECT_TRUE(check.Refused());
 }
 
+// A source missing now that is the track file of a lower slot is written
+// by the installation before it gets there: no missing file.
+TEST_F(SetCheckTest, ATrackFileThatALowerSlotWritesIsNoMissingFile) {
+  const std::string second = F1CT(game_.GameDir, 2);
+  ASSERT_TRUE(files_->DeleteFile(second).ok());
+  const std::vector<std::string> paths = {Trackset("lakeside.dat"), Trackset("azzurro.dat"),
+                                          second};
+  const SetCheck check = CheckSet(paths, game_, language_, *files_);
+  ASSERT_EQ(check.findings.size(), 2u) << Listed(check);
+  EXPECT_EQ(check.findings[0].kind, FindingKind::NameCut);
+  EXPECT_EQ(check.findings[1].kind, FindingKind::SameFile);
+  EXPECT_EQ(check.findings[1].slot, 3u);
+  EXPECT_EQ(check.findings[1].text,
+            "the installation writes this file in slot 2 first: the slot gets the circuit of "
+            "slot 2");
+}
+
 TEST_F(SetCheckTest, FindsANameRegionThatOverflowsAndFilesBeyondTheSeason) {
   // Long adjectives of the dictionary fill the region.
   language_.dictionaryPath =
