@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -76,6 +78,13 @@ void CheckSlot(std::size_t slot, const Status& read, const FileStart& start,
   if (name != info.Name) add(FindingKind::NameCut, CutText("the name", name));
   const std::string country = InstalledText(info.Country);
   if (country != info.Country) add(FindingKind::CountryCut, CutText("the country", country));
+  // Each slot's lap count is one byte of the lap table.
+  constexpr unsigned kMostLaps = std::numeric_limits<std::uint8_t>::max();
+  if (LapsNumber(info.Laps) > kMostLaps)
+    add(FindingKind::LapsTooMany,
+        "the lap count \"" + ShownText(info.Laps) + "\" is not a whole number from 0 to " +
+            std::to_string(kMostLaps) + ": the installation will refuse the set",
+        true);
   if (!facts.lapsGiven)
     add(FindingKind::DefaultLaps, "no lap count can be read: the installation will use " +
                                       std::to_string(LapsNumber(info.Laps)) + " laps");

@@ -19,6 +19,7 @@ enum class FindingKind {
   NameCut,         // its name is longer than the game keeps
   CountryCut,      // its country likewise
   DefaultLaps,     // no lap count can be read: the installation uses its own
+  LapsTooMany,     // more laps than the lap table's byte holds: the installation refuses
   SameFile,        // the file of an earlier slot again
   BeyondSeason,    // more files than slots: the first 16 make the set
   NameRegionFull,  // the set's names and forms do not fit gp2.exe

@@ -87,6 +87,7 @@ TEST_F(SetCheckTest, FindsWhatGp2AndTheInstallationWillMakeOfEachSlot) {
       Trackset("lakeside.dat"),
       Trackset("lakeside.dat"),
       temp_.path(),
+      Circuit("long-race.dat", "Ring", "Italy", "256"),
   };
   const Expected expected[] = {
       {1, FindingKind::Refused, "GP2 will not load this file: its checksum is wrong", true},
@@ -102,6 +103,9 @@ TEST_F(SetCheckTest, FindsWhatGp2AndTheInstallationWillMakeOfEachSlot) {
       {7, FindingKind::SameFile, "the same file as slot 6", false},
       // A folder is no file, as for the installation.
       {8, FindingKind::Missing, "missing file", false},
+      {9, FindingKind::LapsTooMany,
+       "the lap count \"256\" is not a whole number from 0 to 255: the installation will refuse",
+       true},
   };
   const SetCheck check = CheckSet(paths, game_, language_, *files_);
   ASSERT_EQ(check.findings.size(), std::size(expected)) << Listed(check);
