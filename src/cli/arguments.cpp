@@ -11,8 +11,9 @@ struct KnownOption {
 };
 
 constexpr KnownOption kKnownOptions[] = {
-    {kOptEdition, true}, {kOptGame, true},  {kOptDic, true},      {kOptList, true},
-    {kOptDryRun, false}, {kOptHelp, false}, {kOptVersion, false},
+    {kOptEdition, true}, {kOptGame, true},   {kOptDic, true},      {kOptList, true},
+    {kOptDryRun, false}, {kOptHelp, false},  {kOptVersion, false}, {kOptCheck, false},
+    {kOptOutput, true},  {kOptTrack, false},
 };
 
 const KnownOption* FindOption(std::string_view name) {
@@ -48,6 +49,7 @@ Arguments ParseArguments(std::vector<std::string> args) {
     const std::size_t equals = arg.find('=');
     std::string name = arg.substr(0, equals);
     if (name == "-h") name = kOptHelp;
+    if (name == "-o") name = kOptOutput;
     const KnownOption* known = FindOption(name);
     if (known == nullptr) UsageError("unknown option " + name);
     if (parsed.Has(name)) UsageError("option " + name + " given twice");

@@ -13,6 +13,9 @@ inline constexpr std::string_view kOptGame = "--game";
 inline constexpr std::string_view kOptDic = "--dic";
 inline constexpr std::string_view kOptList = "--list";
 inline constexpr std::string_view kOptDryRun = "--dry-run";
+inline constexpr std::string_view kOptCheck = "--check";
+inline constexpr std::string_view kOptTrack = "--track";
+inline constexpr std::string_view kOptOutput = "--output";  // also -o
 inline constexpr std::string_view kOptHelp = "--help";
 inline constexpr std::string_view kOptVersion = "--version";
 

@@ -34,5 +34,7 @@ int RunDemo(CommandContext& context);
 int RunRecover(CommandContext& context);
 int RunRestore(CommandContext& context);
 int RunUndo(CommandContext& context);
+int RunCheck(CommandContext& context);
+int RunMap(CommandContext& context);
 
 }  // namespace pitboard::cli

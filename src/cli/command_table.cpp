@@ -5,9 +5,9 @@ namespace pitboard::cli {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info",
-       "info [--edition E | --game DIR] [--dic FILE] FILE...",
-       "show the information of circuit files",
-       {kOptEdition, kOptGame, kOptDic},
+       "info [--edition E | --game DIR] [--dic FILE] [--track] FILE...",
+       "show the information of circuit files; --track adds what their track data tells",
+       {kOptEdition, kOptGame, kOptDic, kOptTrack},
        RunInfo},
       {"forms",
        "forms [--edition E] [--dic FILE] COUNTRY",
@@ -15,10 +15,22 @@ const std::vector<Command>& Commands() {
        {kOptEdition, kOptDic},
        RunForms},
       {"installed",
-       "installed [--dic FILE] DIR",
-       "the 16 circuits installed in the game in DIR",
-       {kOptDic},
+       "installed [--check] [--dic FILE] DIR",
+       "the 16 circuits installed in the game in DIR; --check checks them as check does",
+       {kOptCheck, kOptDic},
        RunInstalled},
+      {"check",
+       "check [--dic FILE] DIR [FILE...]",
+       "what GP2 and an installation into the game in DIR will make of a set of circuit "
+       "files (default: the installed set); exit status 1 when GP2 would refuse one",
+       {kOptDic},
+       RunCheck},
+      {"map",
+       "map FILE -o OUT.svg",
+       "draw the centre line of a circuit file to scale, with its start line and pit lane, "
+       "into OUT.svg, a new file",
+       {kOptOutput},
+       RunMap},
       {"install",
        "install DIR [--dry-run] [--dic FILE] (--list TRACKLIST | FILE...)",
        "install 1 to 16 circuits into the game in DIR; --dry-run only checks and shows them",
@@ -74,6 +86,10 @@ std::string HelpText() {
       "                else the installed one)\n"
       "  --list FILE   install the circuits of a track list\n"
       "  --dry-run     run every check of an installation and change nothing\n"
+      "  --check       check the installed set as the check command does\n"
+      "  --track       read each circuit file whole: its lap length worked out from its track\n"
+      "                sections, and whether GP2 would load it\n"
+      "  -o FILE       the file that map writes (also --output FILE); it must not exist yet\n"
       "  --help        show this help\n"
       "  --version     show the version\n"
       "\nEvery command that reads or changes a game folder first puts back an installation\n"

@@ -3,6 +3,8 @@
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
+#include "cli/info_card.h"
+#include "tracks/circuit_facts.h"
 #include "tracks/track_reader.h"
 #include "tracks/unicode_text.h"
 
@@ -26,12 +28,17 @@ int RunInfo(CommandContext& context) {
                          : EditionOption(context);
   language.dictionaryPath = DictionaryPath(context);
 
+  const TrackDataDepth depth =
+      context.arguments.Has(kOptTrack) ? TrackDataDepth::Verdict : TrackDataDepth::None;
   int status = kExitSuccess;
   bool firstShown = true;
   std::string shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
-    const TrackReading reading = TrackRead(file, info, language, context.files);
+    // One reading of each file: of its start alone for the labels and the
+    // pairs, of the whole file for its track data when asked.
+    const CircuitFacts facts = ReadCircuitFacts(file, info, language, context.files, depth);
+    const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
         PrintMessage(context.err, file + ": " + reading.reason);
@@ -57,6 +64,7 @@ int RunInfo(CommandContext& context) {
       shown += ShownText(labels[i]);
       shown += '\n';
     }
+    shown += CardLines(facts);
     context.out << shown;
   }
   return status;

@@ -118,6 +118,12 @@ std::uint32_t LapsNumber(std::string_view laps) {
   return static_cast<std::uint32_t>(number);
 }
 
+bool InfoHeaderGivesLaps(std::string_view head) {
+  head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
+  TrackInfo values;
+  return HasInfoMarker(head) && ReadHeaderValues(head, values) && LapsNumber(values.Laps) != 0;
+}
+
 TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
                              const Language& language) {
   head = head.substr(0, std::min(head.size(), kTrackHeaderSize));

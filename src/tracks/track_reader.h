@@ -45,6 +45,12 @@ struct TrackReading {
 TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
                        const FileSystem& files);
 
+// Whether the "#GP2INFO" header at the start of head gives a lap count of
+// its own: ReadTrackBytes reaches its Laps and reads a number other than 0
+// there. Where it does not, the reading leaves 80 laps or the previous
+// circuit's count.
+bool InfoHeaderGivesLaps(std::string_view head);
+
 // The numeric reading of a Laps text: leading blanks skipped, then the
 // leading decimal number; no number reads as 0. Saturates at UINT32_MAX.
 std::uint32_t LapsNumber(std::string_view laps);

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/info_card.h"
 #include "cli_runner.h"
+#include "game/demo_tracks.h"
 #include "game/patch_layout.h"
+#include "tracks/track_data.h"
 
 namespace pitboard::testing {
 namespace {
@@ -20,7 +23,9 @@ const char* const kCote =
     "Year: 1998\n"
     "Event: Formule 1\n"
     "Description: Grand Prix de la C\xC3\xB4te\n"
-    "Laps: 70\n";
+    "Laps: 70\n"
+    "LengthMeters: 7144\n"
+    "LapRecord: 1:24.902\n";
 
 const char* const kMonza =
     "Name: Monza\n"
@@ -144,6 +149,54 @@ TEST_F(InfoCommandTest, ControlCharactersFromFilesAndFileNamesAreShownEscaped) {
   const CliRun missing = RunTool({"info", "--dic", dic_, named});
   ExpectOneLineFailure(missing, "gone\\x1b[2J\\x0a.dat");
   EXPECT_EQ(missing.err.find('\x1B'), std::string::npos) << missing.err;
+}
+
+}  // namespace
+}  // namespace pitboard::testing
+
+namespace pitboard::testing {
+namespace {
+
+TEST_F(InfoCommandTest, ShowsTheOtherPairsAndWhenAskedTheLengthAndARefusal) {
+  const std::string text =
+      "#GP2INFO|Name|Ring|Country|Italy|Created|Ed|Author|Au|Year|1997|Event|Ev|Desc|De"
+      "|Laps|50|Slot|7|Tyre|12|Split1|0:30.100|#|Fake|pair";
+  std::string bytes = DemoTrackFile(text, 3);
+  const std::string circuit = temp_.Write("pairs.dat", bytes);
+  const TrackData data = ReadTrackData(bytes);
+  const std::string length = "Length: " + cli::MetresText(data.lapMetres);
+
+  // The pairs come from the file's start; the length only when asked.
+  const CliRun start = RunTool({"info", "--dic", dic_, circuit});
+  ASSERT_EQ(start.status, 0) << start.err;
+  EXPECT_EQ(Lines(start.out).size(), 11u) << start.out;
+  const CliRun run = RunTool({"info", "--track", "--dic", dic_, circuit});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 12u) << run.out;
+  EXPECT_EQ(Lines(run.out.substr(0, start.out.size())), Lines(start.out));
+  EXPECT_EQ(lines[7], "Laps: 50");
+  EXPECT_EQ(lines[8], "Slot: 7");
+  EXPECT_EQ(lines[9], "Tyre: 12");
+  EXPECT_EQ(lines[10], "Split1: 0:30.100");
+  EXPECT_EQ(lines[11], length);
+
+  bytes[bytes.size() - 2] ^= 0x10;
+  const std::string broken = temp_.Write("broken.dat", bytes);
+  const CliRun refused = RunTool({"info", "--dic", dic_, broken, "--track"});
+  ASSERT_EQ(refused.status, 0) << refused.err;
+  const auto refusedLines = Lines(refused.out);
+  ASSERT_EQ(refusedLines.size(), 13u) << refused.out;
+  EXPECT_EQ(refusedLines[11], length);
+  EXPECT_EQ(refusedLines[12].rfind("Track: GP2 will not load this file: its checksum is wrong", 0),
+            0u);
+}
+
+TEST(MetresTextTest, PutsCommasBetweenThousands) {
+  EXPECT_EQ(cli::MetresText(5057.4), "5,057 m");
+  EXPECT_EQ(cli::MetresText(999.5), "1,000 m");
+  EXPECT_EQ(cli::MetresText(12), "12 m");
+  EXPECT_EQ(cli::MetresText(1234567), "1,234,567 m");
 }
 
 }  // namespace

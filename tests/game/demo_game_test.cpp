@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/game_folder.h"
 #include "game/patch_layout.h"
 #include "platform/paths.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
+#include "tracks/info_fields.h"
+#include "tracks/track_data.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard {
@@ -99,6 +103,43 @@ TEST_F(DemoGameTest, CustomCircuitsReadBackFieldByField) {
     names.insert(info.Name);
   }
   EXPECT_EQ(names.size(), 12u);
+}
+
+// Every circuit of the demo is a GP2 track file that the game would load:
+// a closed lap with a pit lane, each of its own shape, the game's circuits
+// as long as the game's own files.
+TEST_F(DemoGameTest, WritesRealTrackFilesOfClosedLapsOfTheirOwnShapes) {
+  ASSERT_TRUE(MakeDemoGame(game_, *files_).ok());
+  std::vector<std::string> paths;
+  for (int slot = 1; slot <= 16; ++slot) paths.push_back(F1CT(game_, slot));
+  for (const auto& entry : std::filesystem::directory_iterator(Trackset()))
+    paths.push_back(entry.path().string());
+
+  std::set<std::vector<long>> shapes;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string bytes = ReadFileBytes(path);
+    const TrackData data = ReadTrackData(bytes);
+    EXPECT_EQ(data.verdict, TrackVerdict::Accepted) << data.reason;
+    EXPECT_TRUE(LapCloses(data)) << data.track.turning << " " << data.closureGap;
+    EXPECT_NEAR(data.track.turning, 1.0, 1e-9);
+    ASSERT_TRUE(data.pitLane.has_value());
+    // The pit lane comes back onto the track beside where it left it.
+    const MapPoint pitEnd = data.pitLane->points.back();
+    const MapPoint leaves = data.pitLane->points.front();
+    EXPECT_NEAR(pitEnd.y, leaves.y, 0.5);
+    EXPECT_GT(data.lapMetres, 3000);
+    const std::vector<InfoField> fields = ReadInfoFields(bytes);
+    if (const std::string* metres = InfoValue(fields, "LengthMeters")) {
+      EXPECT_EQ(*metres, std::to_string(static_cast<long>(data.lapMetres)));
+    }
+    std::vector<long> shape;
+    for (const MapPoint& point : data.track.points) shape.push_back(std::lround(point.x));
+    shapes.insert(shape);
+  }
+  for (int slot = 1; slot <= 16; ++slot)
+    EXPECT_EQ(std::filesystem::file_size(F1CT(game_, slot)), kSeason[slot - 1].length);
+  EXPECT_EQ(shapes.size(), paths.size());
 }
 
 TEST_F(DemoGameTest, TakesAnEmptyFolder) {

@@ -1,5 +1,6 @@
 #include "support/circuit_files.h"
 
+#include "game/demo_tracks.h"
 #include "tracks/track_reader.h"
 
 namespace pitboard::testing {
@@ -23,6 +24,10 @@ std::string HeaderCircuitFile(const TrackInfo& info, const std::string& data) {
   std::string bytes = InfoHeader(ValuesOf(info), "#GP2INFO", kHeaderSkips, '-');
   if (bytes.size() < kTrackHeaderSize) bytes.resize(kTrackHeaderSize, '\0');
   return bytes + data;
+}
+
+std::string HeaderTrackFile(const TrackInfo& info, std::size_t shape) {
+  return DemoTrackFile(InfoHeader(ValuesOf(info), "#GP2INFO", kHeaderSkips, '-'), shape);
 }
 
 std::string GameCircuitFile(std::uint64_t length, char filler) {

@@ -30,6 +30,10 @@ std::string InfoHeader(const HeaderValues& values, const std::string& marker = "
 // stands for the circuit data that no reading looks at.
 std::string HeaderCircuitFile(const TrackInfo& info, const std::string& data = "circuit data");
 
+// A circuit file with a header that is a whole GP2 track file too, with a
+// right checksum: the header of info, then the demo game's lap of shape.
+std::string HeaderTrackFile(const TrackInfo& info, std::size_t shape = 0);
+
 // One of the game's own circuit files: three bytes 0xCF, then filler bytes
 // up to length.
 std::string GameCircuitFile(std::uint64_t length, char filler = '\0');

@@ -1,0 +1,50 @@
+#include "cli/info_card.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/ascii.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard::cli {
+namespace {
+
+// The keys whose values the eight labels show already (Created as the
+// Editor).
+constexpr std::string_view kLabelKeys[] = {"Name", "Country", "Created", "Author",
+                                           "Year", "Event",   "Desc",    "Laps"};
+
+// A text cut short or made by hand may hold many pairs; the card shows no
+// more than a screenful.
+constexpr std::size_t kMaxOtherPairs = 32;
+
+bool ShownByLabels(std::string_view key) {
+  for (const std::string_view label : kLabelKeys)
+    if (platform::EqualIgnoringAsciiCase(key, label)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string MetresText(double metres) {
+  const long long whole = std::llround(metres);
+  std::string digits = std::to_string(whole < 0 ? -whole : whole);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return (whole < 0 ? "-" : "") + digits + " m";
+}
+
+std::string CardLines(const CircuitFacts& facts) {
+  std::string lines;
+  std::size_t others = 0;
+  for (const InfoField& field : facts.fields) {
+    if (ShownByLabels(field.key) || others++ == kMaxOtherPairs) continue;
+    lines += ShownText(field.key) + ": " + ShownText(field.value) + '\n';
+  }
+  if (facts.data.walked) lines += "Length: " + MetresText(facts.data.lapMetres) + '\n';
+  if (facts.data.verdict == TrackVerdict::BadStructure ||
+      facts.data.verdict == TrackVerdict::WrongChecksum)
+    lines += "Track: " + TrackVerdictText(facts.data) + '\n';
+  return lines;
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,56 @@
+#include "cli/set_check_table.h"
+
+#include <algorithm>
+
+#include "cli/cli.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard::cli {
+namespace {
+
+// Characters, not bytes, so that the columns of UTF-8 names line up.
+std::size_t Width(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  const std::size_t has = Width(text);
+  if (has < width) text.append(width - has, ' ');
+  return text;
+}
+
+}  // namespace
+
+int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
+                  CommandContext& context) {
+  if (check.Clean()) {
+    context.out << kCleanSetText << '\n';
+    return kExitSuccess;
+  }
+  struct Row {
+    std::string slot, file, finding;
+  };
+  std::vector<Row> rows;
+  rows.push_back({"Slot", "File", "Finding"});
+  for (const Finding& finding : check.findings) {
+    const bool ofSet = finding.slot == 0 || finding.slot > paths.size();
+    rows.push_back({ofSet ? "-" : std::to_string(finding.slot),
+                    ofSet ? "(the set)" : ShownSystemText(paths[finding.slot - 1]), finding.text});
+  }
+  std::size_t slotWidth = 0;
+  std::size_t fileWidth = 0;
+  for (const Row& row : rows) {
+    slotWidth = std::max(slotWidth, Width(row.slot));
+    fileWidth = std::max(fileWidth, Width(row.file));
+  }
+  std::string table;
+  for (const Row& row : rows)
+    table += Padded(row.slot, slotWidth) + "  " + Padded(row.file, fileWidth) + "  " + row.finding +
+             '\n';
+  context.out << table;
+  return check.Refused() ? kExitFailure : kExitSuccess;
+}
+
+}  // namespace pitboard::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pitboard {
+
+// One "|Key|Value" pair of a "#GP2INFO" text, its bytes as the file holds
+// them (code page 1252).
+struct InfoField {
+  std::string key;
+  std::string value;
+};
+
+// The text never reaches past the 4096 bytes that GP2 leaves unused.
+inline constexpr std::size_t kInfoTextLimit = 4096;
+
+// The pairs of the "#GP2INFO" text at the start of file, in their order,
+// up to its end "|#"; a text cut short gives the pairs complete before the
+// cut. Nothing when the file does not begin with the marker (letters in any
+// case). No byte at or past kInfoTextLimit is read.
+std::vector<InfoField> ReadInfoFields(std::string_view file);
+
+// The value of key (its letters in any case) among fields; nothing when
+// absent.
+const std::string* InfoValue(const std::vector<InfoField>& fields, std::string_view key);
+
+}  // namespace pitboard

@@ -1,0 +1,54 @@
+#include "tracks/info_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pitboard {
+namespace {
+
+std::vector<std::string> Flat(const std::vector<InfoField>& fields) {
+  std::vector<std::string> flat;
+  for (const InfoField& field : fields) {
+    flat.push_back(field.key);
+    flat.push_back(field.value);
+  }
+  return flat;
+}
+
+TEST(InfoFieldsTest, ReadsThePairsUpToTheEnd) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> pairs;
+  };
+  const std::string longValue(4096 - 24, 'x');
+  const Case cases[] = {
+      {"picture bytes after the end",
+       std::string("#GP2INFO|Name|Ring|LapRecord|1:21.004|Desc||#|Fake|pair"),
+       {"Name", "Ring", "LapRecord", "1:21.004", "Desc", ""}},
+      {"the marker in other letters", "#gp2info|Slot|7|#", {"Slot", "7"}},
+      {"a text cut short", "#GP2INFO|Name|Ring|Country|Ital", {"Name", "Ring"}},
+      // The pair whose value would end at byte 4096 or later is not read.
+      {"a text that runs past 4096 bytes",
+       "#GP2INFO|Name|Ring|Desc|" + longValue + "|#",
+       {"Name", "Ring"}},
+      {"no marker", "GP2INFO|Name|Ring|#", {}},
+      {"no bar after the marker", "#GP2INFO Name|Ring|#", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Flat(ReadInfoFields(c.file)), c.pairs);
+  }
+}
+
+TEST(InfoFieldsTest, FindsAValueWhateverTheKeysLetters) {
+  const auto fields = ReadInfoFields("#GP2INFO|LengthMeters|3657|Tyre|12|#");
+  ASSERT_NE(InfoValue(fields, "lengthmeters"), nullptr);
+  EXPECT_EQ(*InfoValue(fields, "lengthmeters"), "3657");
+  EXPECT_EQ(InfoValue(fields, "Split1"), nullptr);
+}
+
+}  // namespace
+}  // namespace pitboard
