@@ -219,8 +219,8 @@ class LocalFileSystem final : public FileSystem {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling spelling = SpellingOf(path);
     const Status written = platform::CreateNewFile(spelling.path, data);
-    // An entry that was there has been made anew, which a listing may not
-    // tell apart from the old one; a new name it does not hold.
+    // The operation's folder listings lack a new name; one that was there
+    // and has been made anew they still hold.
     if (!spelling.existing) platform::ForgetFolderListings();
     return written;
   }
