@@ -44,7 +44,7 @@ RecoveryResult RecoverGame(const std::string& dir, CommandContext& context) {
       break;
     case RecoveryResult::Outcome::kRecovered:
     case RecoveryResult::Outcome::kDiscarded:
-      PrintMessage(context.err, recovery.message);
+      context.terminal.Message(recovery.message);
       break;
     case RecoveryResult::Outcome::kFailed:
       Refuse(recovery.message);

@@ -16,7 +16,7 @@ int PutBackKept(KeptSeason season, CommandContext& context) {
   const Language language{game.GameEdition, DictionaryPath(context)};
   TrackInfo info;
   const InstallResult result = RestoreSeason(season, game, language, info, context.files);
-  if (!result.recovery.empty()) PrintMessage(context.err, result.recovery);
+  if (!result.recovery.empty()) context.terminal.Message(result.recovery);
   if (result.interruption != 0)
     throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
   if (!result.status.ok()) Refuse(result.status.error());
