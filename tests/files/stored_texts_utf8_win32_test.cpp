@@ -82,12 +82,24 @@ TEST_F(StoredTextsTest, AnOlderProgramsTrackListFindsItsCircuits) {
   EXPECT_FALSE(opened.rows[0].missing);
 }
 
-// The registry editor reads the script in the system's code page.
-TEST_F(StoredTextsTest, TheRegistryScriptNamesTheFolderInTheSystemsCodePage) {
+// The registry editor reads a REGEDIT4 script in the system's code page,
+// and its Unicode script whatever that is.
+TEST_F(StoredTextsTest, TheRegistryScriptNamesTheFolderInTheSystemsCodePageOrInUnicode) {
   const std::string script = RegistryScript("C:\\Jeux\\Pitboard c\xC3\xB4t\xC3\xA9");
-  EXPECT_NE(script.find("@=\"C:\\\\Jeux\\\\Pitboard c\xF4t\xE9\\\\pitboard.exe \\\"%1\\\"\"\r\n"),
-            std::string::npos)
+  EXPECT_EQ(script.rfind("REGEDIT4\r\n", 0), 0u) << script;
+  EXPECT_NE(
+      script.find("@=\"\\\"C:\\\\Jeux\\\\Pitboard c\xF4t\xE9\\\\pitboard.exe\\\" \\\"%1\\\"\"\r\n"),
+      std::string::npos)
       << script;
+
+  // Łódź: letters that code page 1252 lacks.
+  const std::string unicode = RegistryScript("C:\\" + kLodz.substr(0, kLodz.size() - 4));
+  const std::wstring wide(reinterpret_cast<const wchar_t*>(unicode.data() + 2),
+                          (unicode.size() - 2) / 2);
+  EXPECT_EQ(unicode.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(wide.rfind(L"Windows Registry Editor Version 5.00\r\n", 0), 0u);
+  EXPECT_NE(wide.find(L"\r\n@=\"C:\\\\\u0141\u00F3d\u017A\\\\pitboard.exe \\\"%1\\\"\"\r\n"),
+            std::wstring::npos);
 }
 
 }  // namespace
