@@ -65,12 +65,7 @@ int RunInstall(CommandContext& context) {
     throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
   if (!result.status.ok()) Refuse(result.status.error());
   PrintRows(result.installed, context);
-  // The game has changed: a lost listing must not read as a refusal, after
-  // which the folder would be as it was.
-  if (!context.terminal.ResultsDelivered())
-    throw CommandError(kExitInstalledUnreported,
-                       "the set was installed, but the installed circuits could not be written to "
-                       "standard output");
+  RequireResultsAfterChange(context.terminal, "the set was installed", "the installed circuits");
   return kExitSuccess;
 }
 

@@ -17,6 +17,8 @@ int RunRecover(CommandContext& context) {
     case RecoveryResult::Outcome::kRecovered:
     case RecoveryResult::Outcome::kDiscarded:
       context.terminal.Print(SystemText{recovery.message});
+      RequireResultsAfterChange(context.terminal, "the interrupted installation was put back",
+                                "what was done");
       return kExitSuccess;
     case RecoveryResult::Outcome::kBusy:
     case RecoveryResult::Outcome::kFailed:

@@ -21,6 +21,10 @@ int PutBackKept(KeptSeason season, CommandContext& context) {
     throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
   if (!result.status.ok()) Refuse(result.status.error());
   PrintRows(result.installed, context);
+  RequireResultsAfterChange(context.terminal,
+                            season == KeptSeason::kUndo ? "the previous season was put back"
+                                                        : "the game's own season was put back",
+                            "the installed circuits");
   return kExitSuccess;
 }
 

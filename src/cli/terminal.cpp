@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/command_error.h"
 #include "cli/command_table.h"
 #include "platform/system_text.h"
 #include "tracks/unicode_text.h"
@@ -45,5 +46,12 @@ void Terminal::PrintError(const std::vector<Line>& lines) {
 }
 
 bool Terminal::ResultsDelivered() { return static_cast<bool>(out_.flush()); }
+
+void RequireResultsAfterChange(Terminal& terminal, std::string_view done,
+                               std::string_view results) {
+  if (terminal.ResultsDelivered()) return;
+  throw CommandError(kExitInstalledUnreported, std::string(done) + ", but " + std::string(results) +
+                                                   " could not be written to standard output");
+}
 
 }  // namespace pitboard::cli

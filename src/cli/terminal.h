@@ -89,4 +89,10 @@ class Terminal {
   std::ostream& err_;
 };
 
+// For a command that has changed the game: where its results did not reach
+// standard output, ends it with kExitInstalledUnreported and "<done>, but
+// <results> could not be written to standard output", as the failure that
+// RunCli would report otherwise exits 1, which says that nothing changed.
+void RequireResultsAfterChange(Terminal& terminal, std::string_view done, std::string_view results);
+
 }  // namespace pitboard::cli

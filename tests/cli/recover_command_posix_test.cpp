@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,19 @@ TEST_F(RecoverCommandTest, RecoverSaysWhatItFoundAndDid) {
 
   ExpectOneLineFailure(RunTool({"recover", temp_.Join("nowhere")}), "no such folder");
   EXPECT_EQ(RunTool({"recover"}).status, 2);
+}
+
+// The game was put back even when the report is lost: exit 3, not 1.
+TEST_F(RecoverCommandTest, ARecoveryWhoseReportIsLostExitsThree) {
+  const Snapshot before = TakeSnapshot(game_);
+  InstallKilledAt(30);
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
+  EXPECT_EQ(cli::RunCli({"recover", game_}, out, err), 3);
+  EXPECT_EQ(err.str(),
+            "pitboard-cli: the interrupted installation was put back, but what was done could not "
+            "be written to standard output\n");
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
 }
 
 TEST_F(RecoverCommandTest, WhileAnotherInstallationHoldsTheFolderItsJournalIsLeftAlone) {
