@@ -17,12 +17,14 @@ Status SaveFailed(const std::string& path, const std::string& reason) {
   return Status::Failure("The track list '" + path + "' cannot be saved: " + reason + ".");
 }
 
-// A name beside path that no file or folder has yet.
+// A name beside path that no entry has yet (not even a link or a pipe,
+// which the new file would replace).
 std::optional<std::string> SpareNameBeside(const std::string& path, const FileSystem& files) {
   for (int attempt = 0; attempt < kSpareNameAttempts; ++attempt) {
     std::string candidate = path + ".new";
     if (attempt > 0) candidate += std::to_string(attempt);
-    if (!files.IsFile(candidate) && !files.IsFolder(candidate)) return candidate;
+    EntryKind kind = EntryKind::Other;
+    if (files.ExamineEntry(candidate, kind).ok() && kind == EntryKind::Absent) return candidate;
   }
   return std::nullopt;
 }
@@ -47,6 +49,17 @@ Status SaveTrackList(const std::string& path, const std::vector<std::string>& pa
   std::string bytes;
   const Status valid = EncodeCheckedTrackList(paths, bytes);
   if (!valid.ok()) return SaveRefused(path, valid.error());
+
+  // Only a regular file is replaced: a pipe, a device or a socket is no
+  // list of the player's, a link would be replaced rather than the file it
+  // names, and neither blocks the save (nothing is opened to look).
+  EntryKind kind = EntryKind::Absent;
+  const Status examined = files.ExamineEntry(path, kind);
+  if (!examined.ok()) return SaveFailed(path, examined.error());
+  if (kind != EntryKind::Absent && kind != EntryKind::RegularFile)
+    return SaveRefused(path, std::string("It is ") + EntryKindText(kind) +
+                                 ", not a regular file; a track list is saved only over a "
+                                 "regular file or under a new name.");
 
   const std::optional<std::string> spare = SpareNameBeside(path, files);
   if (!spare) return SaveRefused(path, "No free name was found beside it for the new file.");

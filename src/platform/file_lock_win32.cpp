@@ -21,32 +21,56 @@ class LockedFile final : public FileLock {
   HANDLE handle_;
 };
 
-Status LastError() {
-  return Status::Failure(
-      std::error_code(static_cast<int>(GetLastError()), std::system_category()).message());
+std::string SystemReason(DWORD error) {
+  return std::error_code(static_cast<int>(error), std::system_category()).message();
+}
+
+// Names the lock file: the player must know which file stands in the way.
+Status LockFileFailure(const std::string& path, DWORD error) {
+  return Status::Failure("the lock file " + path + " cannot be opened: " + SystemReason(error));
 }
 
 }  // namespace
 
 LockAttempt TryLockFile(const std::string& path) {
   LockAttempt attempt;
-  const HANDLE handle = CreateFileW(
-      NativePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    attempt.status = LastError();
+  // A few rounds at most: each one removes an entry that is no lock file of
+  // ours (a link, or a file with other names), which its closing deletes.
+  for (int round = 0; round < 8; ++round) {
+    // Read access is all that LockFileEx needs, so a lock file that the
+    // player may not write still locks. The entry itself is opened, never
+    // what a link there names.
+    const HANDLE handle = CreateFileW(
+        NativePath(path).c_str(), GENERIC_READ | DELETE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      attempt.status = LockFileFailure(path, GetLastError());
+      return attempt;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(handle) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes &
+         (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
+        information.nNumberOfLinks != 1) {
+      CloseHandle(handle);  // deletes the name, never what it shares
+      continue;
+    }
+    OVERLAPPED whole{};
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                    MAXDWORD, &whole)) {
+      const DWORD error = GetLastError();
+      attempt.heldElsewhere = error == ERROR_LOCK_VIOLATION;
+      attempt.status = Status::Failure(SystemReason(error));
+      CloseHandle(handle);
+      return attempt;
+    }
+    attempt.lock = std::make_unique<LockedFile>(handle);
     return attempt;
   }
-  OVERLAPPED whole{};
-  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                  MAXDWORD, &whole)) {
-    attempt.heldElsewhere = GetLastError() == ERROR_LOCK_VIOLATION;
-    attempt.status = LastError();
-    CloseHandle(handle);
-    return attempt;
-  }
-  attempt.lock = std::make_unique<LockedFile>(handle);
+  attempt.heldElsewhere = true;
+  attempt.status = Status::Failure("the lock file keeps changing");
   return attempt;
 }
 

@@ -102,15 +102,22 @@ class FileSystem {
   virtual Status WriteBytes(const std::string& path, std::uint64_t offset,
                             const std::string& data) = 0;
 
-  // Creates or replaces the regular file at path with data; a link, a
-  // folder, a pipe or a device at path is refused as WriteBytes does.
+  // Makes a new regular file at path that holds data. Every file that this
+  // program writes whole is made so: what is at path already (an old file,
+  // a hard or symbolic link, a pipe, a device) is removed, never opened, so
+  // that nothing sharing it is written, and the file is then created
+  // exclusively; a folder at path is refused. A write that fails removes
+  // what it made.
   virtual Status WriteFile(const std::string& path, const std::string& data) = 0;
 
-  // Creates the file when missing and sets its length, extending it with
-  // zero bytes (sparse where the file system allows).
+  // Sets the length of a regular file, extending it with zero bytes
+  // (sparse where the file system allows); a file that is missing is made
+  // new, as WriteFile makes one. A link at path is never followed.
   virtual Status SetFileLength(const std::string& path, std::uint64_t length) = 0;
 
-  // Copies a file, replacing the target.
+  // Copies a file into a new file at to, made as WriteFile makes one,
+  // holding only a piece of it in memory at a time; a copy onto the source
+  // itself is refused.
   virtual Status CopyFile(const std::string& from, const std::string& to) = 0;
 
   // Deletes a file.

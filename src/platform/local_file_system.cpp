@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -18,13 +16,6 @@ namespace fs = std::filesystem;
 
 Status FromErrorCode(const std::error_code& error) {
   return error ? Status::Failure(error.message()) : Status::Ok();
-}
-
-// The system's reason for the last failed call. A stream may fail without
-// one (errno is cleared before each operation), which still must not read as
-// "Success".
-Status FromErrno() {
-  return Status::Failure(errno != 0 ? std::strerror(errno) : "Input/output error");
 }
 
 // A reason in the system's words for a failure that we find before asking it.
@@ -65,14 +56,6 @@ Spelling SpellingOf(const std::string& path) {
 }
 
 fs::path Native(const std::string& path) { return platform::NativePath(ResolveLetterCase(path)); }
-
-// The path of a change, and whether it may make a new entry, which the
-// folder listings of the operation do not hold.
-fs::path NativeForChange(const std::string& path, bool& makesEntry) {
-  Spelling spelling = SpellingOf(path);
-  makesEntry = !spelling.existing;
-  return platform::NativePath(spelling.path);
-}
 
 // The status of what path names. A path that exists as written costs no
 // search for its spelling.
@@ -225,37 +208,33 @@ class LocalFileSystem final : public FileSystem {
                     const std::string& data) override {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     if (offset > kLargestOffset - data.size()) return Reason(std::errc::file_too_large);
-    return platform::WriteRegularFile(ResolveLetterCase(path), offset, data, false);
+    return platform::WriteIntoRegularFile(ResolveLetterCase(path), offset, data);
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling spelling = SpellingOf(path);
-    const Status written = platform::WriteRegularFile(spelling.path, 0, data, true);
+    const Status written = platform::CreateNewFile(spelling.path, data);
+    // An entry that was there has been made anew, which a listing may not
+    // tell apart from the old one; a new name it does not hold.
     if (!spelling.existing) platform::ForgetFolderListings();
     return written;
   }
 
   Status SetFileLength(const std::string& path, std::uint64_t length) override {
-    bool makesEntry = false;
-    const fs::path target = NativeForChange(path, makesEntry);
-    if (makesEntry) {
-      platform::ForgetFolderListings();
-      errno = 0;
-      std::ofstream create(target, std::ios::binary | std::ios::app);
-      if (!create) return FromErrno();
-    }
-    std::error_code error;
-    fs::resize_file(target, length, error);
-    return FromErrorCode(error);
+    if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
+    const Spelling spelling = SpellingOf(path);
+    const Status set = platform::SetRegularFileLength(spelling.path, length, !spelling.existing);
+    if (!spelling.existing) platform::ForgetFolderListings();
+    return set;
   }
 
   Status CopyFile(const std::string& from, const std::string& to) override {
     if (!IsFile(from)) return NotAFile(*this, from);
-    bool makesEntry = false;
-    const fs::path target = NativeForChange(to, makesEntry);
-    const Status copied = FromErrorCode(platform::CopyFileReplacing(Native(from), target));
-    if (makesEntry) platform::ForgetFolderListings();
+    if (to.empty()) return Reason(std::errc::no_such_file_or_directory);
+    const Spelling target = SpellingOf(to);
+    const Status copied = platform::CopyToNewFile(ResolveLetterCase(from), target.path);
+    if (!target.existing) platform::ForgetFolderListings();
     return copied;
   }
 

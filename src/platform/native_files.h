@@ -22,11 +22,15 @@ std::string PathText(const std::filesystem::path& path);
 // hides entries; false when it does not exist.
 bool IsHiddenEntry(const std::filesystem::path& path);
 
-// Copies a file over another, replacing it; the error of the system when
-// that fails. The Windows compiler's library takes any two files of one
-// drive for the same file and refuses to replace any.
-std::error_code CopyFileReplacing(const std::filesystem::path& from,
-                                  const std::filesystem::path& to);
+// Copies the regular file at from (a path text) into a new file at to,
+// made as CreateNewFile makes it, streaming in pieces of at most
+// kCopyPiece bytes. A copy onto the source itself is refused ("File
+// exists") before anything is removed; a copy that fails half-way removes
+// what it made.
+Status CopyToNewFile(const std::string& from, const std::string& to);
+
+// The most bytes that a copy holds in memory at once.
+inline constexpr std::uint64_t kCopyPiece = 1 << 20;
 
 // Asks the system to put what it holds of the file (or of the folder's
 // entries) for path onto the disk, and waits until it has: fsync here;
@@ -64,15 +68,25 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
 // expected on the way) is Absent, with an ok status.
 Status ExamineEntry(const std::string& path, EntryKind& kind);
 
-// Writes data into the regular file at path (a path text) through one
-// opening of it that follows no link at the last component and never
-// waits; whatever else is there is refused before anything is written,
-// with the reason of NotARegularFileReason. With replaceWhole the file is
-// created when missing and cut to nothing before data is written at its
-// start (only once it is known to be a regular file); without it, data
-// goes at offset into an existing file, which is never shortened.
-Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std::string& data,
-                        bool replaceWhole);
+// Writes data at offset into the existing regular file at path (a path
+// text), which is never shortened, through one opening of it that follows
+// no link at the last component and never waits; whatever else is there is
+// refused before anything is written, with the reason of
+// NotARegularFileReason.
+Status WriteIntoRegularFile(const std::string& path, std::uint64_t offset, const std::string& data);
+
+// Makes a new regular file at path (a path text) that holds data, for a
+// name of this program's own. What is at path already (an old file, a hard
+// or symbolic link, a pipe, a device) is removed without being opened, so
+// nothing that shares it is written; a folder is refused. The file is then
+// created exclusively, so an entry that appears in between is refused, not
+// followed. A write that fails removes the file it made.
+Status CreateNewFile(const std::string& path, const std::string& data);
+
+// Sets the length of the regular file at path (a path text), extending it
+// with zero bytes, or with create makes it new first (exclusively: an
+// entry there is refused). A link is never followed.
+Status SetRegularFileLength(const std::string& path, std::uint64_t length, bool create);
 
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";

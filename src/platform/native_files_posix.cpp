@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/native_files.h"
 
@@ -60,6 +62,75 @@ Status WriteOpenFailure(const std::string& path, int error) {
   return FromErrno(error);
 }
 
+// Writes all of data at offset into the open file.
+Status WriteAll(int fd, std::uint64_t offset, const std::string& data) {
+  constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (offset > kLargestOffset - data.size()) return FromErrno(EFBIG);
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const std::size_t ask =
+        static_cast<std::size_t>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    const ssize_t put = pwrite(fd, data.data() + done, ask, static_cast<off_t>(offset + done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    // A regular file takes nothing only when it cannot grow.
+    if (put == 0) return FromErrno(ENOSPC);
+    done += static_cast<std::size_t>(put);
+  }
+  return Status::Ok();
+}
+
+// Clears the name for a new file: whatever is there goes, looked at by
+// name and never opened, so that no link and no special file is followed
+// or waited on.
+Status RemoveForNewFile(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return FromErrno(errno);
+  }
+  if (S_ISDIR(status.st_mode)) return FromErrno(EISDIR);
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return FromErrno(errno);
+  return Status::Ok();
+}
+
+// A file made new at a name where nothing is: created exclusively, so an
+// entry that appeared since the name was cleared (a link planted in
+// between) is refused rather than opened.
+class NewFile {
+ public:
+  explicit NewFile(std::string path)
+      : path_(std::move(path)),
+        file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                   0666)) {
+    if (file_.get() >= 0 && fstat(file_.get(), &made_) != 0) made_ = {};
+  }
+  bool made() const { return file_.get() >= 0; }
+  int get() const { return file_.get(); }
+
+  // Closes the file; when writing it (or closing it) failed, removes it,
+  // so that no part of it is left behind, unless the name has since been
+  // given to another entry.
+  Status Finish(Status written) {
+    if (written.ok()) {
+      if (file_.Close() == 0) return written;
+      written = FromErrno(errno);
+    }
+    struct stat named;
+    if (lstat(path_.c_str(), &named) == 0 && named.st_dev == made_.st_dev &&
+        named.st_ino == made_.st_ino)
+      unlink(path_.c_str());
+    return written;
+  }
+
+ private:
+  std::string path_;
+  Descriptor file_;
+  struct stat made_ {};
+};
+
 }  // namespace
 
 // File names here are bytes, taken as they are.
@@ -74,13 +145,6 @@ bool IsHiddenEntry(const std::filesystem::path& path) {
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
   const std::string name = path.filename().string();
   return !name.empty() && name[0] == '.' && name != "." && name != "..";
-}
-
-std::error_code CopyFileReplacing(const std::filesystem::path& from,
-                                  const std::filesystem::path& to) {
-  std::error_code error;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-  return error;
 }
 
 Status ExamineEntry(const std::string& path, EntryKind& kind) {
@@ -114,39 +178,74 @@ Status ExamineEntry(const std::string& path, EntryKind& kind) {
   return Status::Ok();
 }
 
-Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std::string& data,
-                        bool replaceWhole) {
+Status WriteIntoRegularFile(const std::string& path, std::uint64_t offset,
+                            const std::string& data) {
   // O_NOFOLLOW: a link at the target is refused, never written through.
-  // O_NONBLOCK: a pipe or a device never holds the opening. The file is
-  // cut only once it is known to be a regular file.
+  // O_NONBLOCK: a pipe or a device never holds the opening.
+  Descriptor file(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) return WriteOpenFailure(path, errno);
+  struct stat status;
+  if (fstat(file.get(), &status) != 0) return FromErrno(errno);
+  if (!S_ISREG(status.st_mode))
+    return Status::Failure(NotARegularFileReason(KindOf(status.st_mode)));
+  if (Status written = WriteAll(file.get(), offset, data); !written.ok()) return written;
+  if (file.Close() != 0) return FromErrno(errno);
+  return Status::Ok();
+}
+
+Status CreateNewFile(const std::string& path, const std::string& data) {
+  if (Status removed = RemoveForNewFile(path); !removed.ok()) return removed;
+  NewFile file(path);
+  if (!file.made()) return FromErrno(errno);
+  return file.Finish(WriteAll(file.get(), 0, data));
+}
+
+Status CopyToNewFile(const std::string& from, const std::string& to) {
+  const Descriptor source(open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (source.get() < 0) return FromErrno(errno);
+  struct stat status;
+  if (fstat(source.get(), &status) != 0) return FromErrno(errno);
+  if (S_ISDIR(status.st_mode)) return FromErrno(EISDIR);
+  if (!S_ISREG(status.st_mode)) return Status::Failure(kNotARegularFile);
+  // Removing the target first would remove the source itself.
+  struct stat target;
+  if (lstat(to.c_str(), &target) == 0 && target.st_dev == status.st_dev &&
+      target.st_ino == status.st_ino)
+    return FromErrno(EEXIST);
+  if (Status removed = RemoveForNewFile(to); !removed.ok()) return removed;
+  NewFile file(to);
+  if (!file.made()) return FromErrno(errno);
+  std::string piece;
+  std::uint64_t position = 0;
+  for (;;) {
+    piece.resize(static_cast<std::size_t>(kCopyPiece));
+    const ssize_t got =
+        pread(source.get(), piece.data(), piece.size(), static_cast<off_t>(position));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return file.Finish(FromErrno(errno));
+    }
+    if (got == 0) break;
+    piece.resize(static_cast<std::size_t>(got));
+    if (Status written = WriteAll(file.get(), position, piece); !written.ok())
+      return file.Finish(written);
+    position += static_cast<std::uint64_t>(got);
+  }
+  return file.Finish(Status::Ok());
+}
+
+Status SetRegularFileLength(const std::string& path, std::uint64_t length, bool create) {
   int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  if (replaceWhole) flags |= O_CREAT;
+  if (create) flags |= O_CREAT | O_EXCL;
   Descriptor file(open(path.c_str(), flags, 0666));
   if (file.get() < 0) return WriteOpenFailure(path, errno);
   struct stat status;
   if (fstat(file.get(), &status) != 0) return FromErrno(errno);
   if (!S_ISREG(status.st_mode))
     return Status::Failure(NotARegularFileReason(KindOf(status.st_mode)));
-  if (replaceWhole) {
-    offset = 0;
-    if (ftruncate(file.get(), 0) != 0) return FromErrno(errno);
-  }
-  constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
-  if (offset > kLargestOffset - data.size()) return FromErrno(EFBIG);
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const std::size_t ask =
-        static_cast<std::size_t>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
-    const ssize_t put =
-        pwrite(file.get(), data.data() + done, ask, static_cast<off_t>(offset + done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return FromErrno(errno);
-    }
-    // A regular file takes nothing only when it cannot grow.
-    if (put == 0) return FromErrno(ENOSPC);
-    done += static_cast<std::size_t>(put);
-  }
+  constexpr auto kLargestLength = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (length > kLargestLength) return FromErrno(EFBIG);
+  if (ftruncate(file.get(), static_cast<off_t>(length)) != 0) return FromErrno(errno);
   if (file.Close() != 0) return FromErrno(errno);
   return Status::Ok();
 }

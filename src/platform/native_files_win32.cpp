@@ -92,6 +92,97 @@ bool IsAbsence(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// Why opening text failed: the kind of what is there when it is no
+// regular file, else the system's reason.
+Status OpenFailure(const std::string& text, DWORD error);
+
+// Writes all of data at offset into the open file.
+Status WriteAll(HANDLE file, std::uint64_t offset, const std::string& data) {
+  LARGE_INTEGER position{};
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  if (offset > static_cast<std::uint64_t>(LLONG_MAX) - data.size() ||
+      !SetFilePointerEx(file, position, nullptr, FILE_BEGIN))
+    return FromSystemError(GetLastError());
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const DWORD ask = static_cast<DWORD>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    DWORD put = 0;
+    if (!::WriteFile(file, data.data() + done, ask, &put, nullptr))
+      return FromSystemError(GetLastError());
+    if (put == 0) return FromSystemError(ERROR_DISK_FULL);
+    done += put;
+  }
+  return Status::Ok();
+}
+
+// Clears the name for a new file: whatever is there goes unopened, a link
+// itself and never what it names; a folder is refused.
+Status RemoveForNewFile(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return IsAbsence(error) ? Status::Ok() : FromSystemError(error);
+  }
+  const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  if (folder && !link) return Status::Failure(NotARegularFileReason(EntryKind::Folder));
+  // A link to a folder is removed as a folder, which leaves the folder it
+  // names as it is.
+  const BOOL removed = folder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str());
+  if (!removed && !IsAbsence(GetLastError())) return FromSystemError(GetLastError());
+  return Status::Ok();
+}
+
+// The entry at path is the file open as handle.
+bool IsSameFile(HANDLE handle, const std::filesystem::path& path) {
+  const Handle other(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (other.get() == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION a;
+  BY_HANDLE_FILE_INFORMATION b;
+  return GetFileInformationByHandle(handle, &a) && GetFileInformationByHandle(other.get(), &b) &&
+         a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// A file made new at a name where nothing is: CREATE_NEW refuses an entry
+// that appeared since the name was cleared (a link planted in between)
+// rather than opening it.
+class NewFile {
+ public:
+  explicit NewFile(const std::filesystem::path& path)
+      : file_(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                          nullptr)) {}
+  bool made() const { return file_.get() != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return file_.get(); }
+
+  // Closes the file; when writing it failed, removes it first through its
+  // handle, so that no part of it is left behind and no other entry that
+  // took its name is touched.
+  Status Finish(Status written) {
+    if (!written.ok()) {
+      FILE_DISPOSITION_INFO remove{};
+      remove.DeleteFile = TRUE;
+      SetFileInformationByHandle(file_.get(), FileDispositionInfo, &remove, sizeof remove);
+      return written;
+    }
+    if (!file_.Close()) return FromSystemError(GetLastError());
+    return written;
+  }
+
+ private:
+  Handle file_;
+};
+
+Status OpenFailure(const std::string& text, DWORD error) {
+  EntryKind kind = EntryKind::Absent;
+  if (ExamineEntry(text, kind).ok() && kind != EntryKind::Absent && kind != EntryKind::RegularFile)
+    return Status::Failure(NotARegularFileReason(kind));
+  return FromSystemError(error);
+}
+
 }  // namespace
 
 std::filesystem::path NativePath(const std::string& path) {
@@ -115,12 +206,6 @@ bool IsHiddenEntry(const std::filesystem::path& path) {
   return (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
 
-std::error_code CopyFileReplacing(const std::filesystem::path& from,
-                                  const std::filesystem::path& to) {
-  if (CopyFileW(from.c_str(), to.c_str(), FALSE)) return {};
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
 Status ExamineEntry(const std::string& text, EntryKind& kind) {
   kind = EntryKind::Absent;
   // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself; backup semantics
@@ -137,42 +222,71 @@ Status ExamineEntry(const std::string& text, EntryKind& kind) {
   return Status::Ok();
 }
 
-Status WriteRegularFile(const std::string& text, std::uint64_t offset, const std::string& data,
-                        bool replaceWhole) {
+Status WriteIntoRegularFile(const std::string& text, std::uint64_t offset,
+                            const std::string& data) {
   // The link itself is opened, never its target, and checked before any
-  // byte is written; the file is cut only once it is known to be a file.
+  // byte is written.
   Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                          replaceWhole ? OPEN_ALWAYS : OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    EntryKind kind = EntryKind::Absent;
-    if (ExamineEntry(text, kind).ok() && kind != EntryKind::Absent &&
-        kind != EntryKind::RegularFile)
-      return Status::Failure(NotARegularFileReason(kind));
-    return FromSystemError(error);
-  }
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                          nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return OpenFailure(text, GetLastError());
   const EntryKind kind = KindOf(file.get());
   if (kind != EntryKind::RegularFile) return Status::Failure(NotARegularFileReason(kind));
-  if (replaceWhole) {
-    offset = 0;
-    LARGE_INTEGER start{};
-    if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()))
-      return FromSystemError(GetLastError());
+  if (Status written = WriteAll(file.get(), offset, data); !written.ok()) return written;
+  if (!file.Close()) return FromSystemError(GetLastError());
+  return Status::Ok();
+}
+
+Status CreateNewFile(const std::string& text, const std::string& data) {
+  const std::filesystem::path path = NativePath(text);
+  if (Status removed = RemoveForNewFile(path); !removed.ok()) return removed;
+  NewFile file(path);
+  if (!file.made()) return FromSystemError(GetLastError());
+  return file.Finish(WriteAll(file.get(), 0, data));
+}
+
+Status CopyToNewFile(const std::string& fromText, const std::string& toText) {
+  const std::filesystem::path to = NativePath(toText);
+  const Handle source(CreateFileW(NativePath(fromText).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (source.get() == INVALID_HANDLE_VALUE) return OpenFailure(fromText, GetLastError());
+  const EntryKind kind = KindOf(source.get());
+  if (kind != EntryKind::RegularFile) return Status::Failure(NotARegularFileReason(kind));
+  // Removing the target first would remove the source itself.
+  if (IsSameFile(source.get(), to))
+    return Status::Failure(std::make_error_code(std::errc::file_exists).message());
+  if (Status removed = RemoveForNewFile(to); !removed.ok()) return removed;
+  NewFile file(to);
+  if (!file.made()) return FromSystemError(GetLastError());
+  std::string piece;
+  std::uint64_t position = 0;
+  for (;;) {
+    piece.resize(static_cast<std::size_t>(kCopyPiece));
+    DWORD got = 0;
+    if (!ReadFile(source.get(), piece.data(), static_cast<DWORD>(piece.size()), &got, nullptr))
+      return file.Finish(FromSystemError(GetLastError()));
+    if (got == 0) break;
+    piece.resize(got);
+    if (Status written = WriteAll(file.get(), position, piece); !written.ok())
+      return file.Finish(written);
+    position += got;
   }
-  LARGE_INTEGER position{};
-  position.QuadPart = static_cast<LONGLONG>(offset);
-  if (!SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN))
+  return file.Finish(Status::Ok());
+}
+
+Status SetRegularFileLength(const std::string& text, std::uint64_t length, bool create) {
+  Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          create ? CREATE_NEW : OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return OpenFailure(text, GetLastError());
+  const EntryKind kind = KindOf(file.get());
+  if (kind != EntryKind::RegularFile) return Status::Failure(NotARegularFileReason(kind));
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(length);
+  if (length > static_cast<std::uint64_t>(LLONG_MAX) ||
+      !SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get()))
     return FromSystemError(GetLastError());
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const DWORD ask = static_cast<DWORD>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
-    DWORD put = 0;
-    if (!::WriteFile(file.get(), data.data() + done, ask, &put, nullptr))
-      return FromSystemError(GetLastError());
-    if (put == 0) return FromSystemError(ERROR_DISK_FULL);
-    done += put;
-  }
   if (!file.Close()) return FromSystemError(GetLastError());
   return Status::Ok();
 }

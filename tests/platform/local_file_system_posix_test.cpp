@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -119,9 +120,9 @@ TEST(LocalFileSystem, RefusesPipesAndDevicesWithoutWaiting) {
 }
 
 // Each kind of entry is told from the opened entry itself, a link never
-// followed; writing refuses all but a regular file, changing nothing behind
-// a link and creating nothing where a dangling one points.
-TEST(LocalFileSystem, WritesOnlyIntoRegularFilesAndNeverThroughALink) {
+// followed; patching refuses all but a regular file, changing nothing
+// behind a link and creating nothing where a dangling one points.
+TEST(LocalFileSystem, PatchesOnlyRegularFilesAndNeverThroughALink) {
   namespace fs = std::filesystem;
   TempFolder folder;
   const std::string mine = folder.Write("mine.dat", "the player's circuit");
@@ -135,11 +136,11 @@ TEST(LocalFileSystem, WritesOnlyIntoRegularFilesAndNeverThroughALink) {
   struct Case {
     std::string name;
     EntryKind kind;
-    std::string reason;  // of a refused write; "" for a write that goes ahead
+    std::string reason;  // of a refused patch; "" for a patch that goes ahead
   };
   const std::vector<Case> cases = {
       {"plain.dat", EntryKind::RegularFile, ""},
-      {"new.dat", EntryKind::Absent, ""},
+      {"new.dat", EntryKind::Absent, "No such file or directory"},
       {"link.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
       {"dangling.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
       {"null.dat", EntryKind::SymbolicLink, "Is a symbolic link"},
@@ -154,23 +155,78 @@ TEST(LocalFileSystem, WritesOnlyIntoRegularFilesAndNeverThroughALink) {
     ASSERT_TRUE(files->ExamineEntry(path, kind).ok());
     EXPECT_EQ(kind, c.kind);
     // WriteBytes never creates a file.
-    EXPECT_EQ(files->WriteBytes(path, 0, "W").error(),
-              c.kind == EntryKind::Absent ? "No such file or directory" : c.reason);
-    EXPECT_EQ(files->WriteFile(path, "written").error(), c.reason);
-    if (c.reason.empty()) {
-      EXPECT_EQ(ReadFileBytes(path), "written");
-    }
+    EXPECT_EQ(files->WriteBytes(path, 0, "P").error(), c.reason);
+    EXPECT_EQ(files->SetFileLength(path, 3).error(), c.kind == EntryKind::Absent ? "" : c.reason);
   }
   // A pipe with a reader would take the bytes: it is refused all the same.
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(files->WriteFile(pipe, "written").error(), "Not a regular file");
   EXPECT_EQ(files->WriteBytes(pipe, 0, "W").error(), "Not a regular file");
   close(reader);
   EXPECT_EQ(ReadFileBytes(mine), "the player's circuit");
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Join("made.dat"))));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.Join("link.dat"))));
-  EXPECT_EQ(ReadFileBytes(plain), "written");
+  EXPECT_EQ(ReadFileBytes(plain), "Pla");
+  EXPECT_EQ(ReadFileBytes(folder.Join("new.dat")), std::string(3, '\0'));
+}
+
+// A file written whole, or copied, is made new at its name: whatever was
+// there (a file linked to one of the player's, by a hard or a symbolic
+// link, a pipe that a reader waits on) is removed unopened, and the
+// player's file is left as it was. Only a folder is refused.
+TEST(LocalFileSystem, MakesEachFileItWritesWholeNewNeverThroughALink) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const std::string mine = folder.Write("outside/mine.dat", "the player's circuit");
+  const std::string source = folder.Write("source.dat", "copied");
+  const std::string made = folder.Join("made.dat");
+  using Plant = std::function<void(const std::string&)>;
+  struct Case {
+    std::string what;
+    Plant plant;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const std::string&) {}},
+      {"an old file", [](const std::string& path) { std::ofstream(path) << "old"; }},
+      {"a hard link", [&](const std::string& path) { fs::create_hard_link(mine, path); }},
+      {"a symbolic link", [&](const std::string& path) { fs::create_symlink(mine, path); }},
+      {"a dangling link", [&](const std::string& path) { fs::create_symlink(made, path); }},
+      {"a link to a device",
+       [](const std::string& path) { fs::create_symlink("/dev/null", path); }},
+      {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+  };
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  for (const Case& c : cases) {
+    for (const bool copy : {false, true}) {
+      SCOPED_TRACE(c.what + (copy ? ", copied" : ", written"));
+      const std::string path = folder.Join("f1ct01.dat.pitboard-new");
+      c.plant(path);
+      // A reader waiting on the pipe gets nothing.
+      const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+      const Status status = copy ? files->CopyFile(source, path) : files->WriteFile(path, "new");
+      ASSERT_TRUE(status.ok()) << status.error();
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+      EXPECT_EQ(fs::hard_link_count(path), 1u);
+      EXPECT_EQ(ReadFileBytes(path), copy ? "copied" : "new");
+      if (reader >= 0) {
+        char byte = 0;
+        if (c.what == "a named pipe") {
+          EXPECT_LE(read(reader, &byte, 1), 0);
+        }
+        close(reader);
+      }
+      EXPECT_EQ(ReadFileBytes(mine), "the player's circuit");
+      EXPECT_EQ(fs::hard_link_count(mine), 1u);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(made)));
+      fs::remove(path);
+    }
+  }
+  fs::create_directory(folder.Join("folder.dat"));
+  EXPECT_EQ(files->WriteFile(folder.Join("folder.dat"), "x").error(), "Is a directory");
+  EXPECT_EQ(files->CopyFile(source, folder.Join("folder.dat")).error(), "Is a directory");
+  // A copy onto its source, through another name of it, removes nothing.
+  fs::create_hard_link(source, folder.Join("source again.dat"));
+  EXPECT_FALSE(files->CopyFile(source, folder.Join("source again.dat")).ok());
+  EXPECT_EQ(ReadFileBytes(source), "copied");
 }
 
 }  // namespace

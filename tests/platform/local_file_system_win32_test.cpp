@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -84,6 +85,28 @@ TEST(LocalFileSystemOnWindows, CopiesOverAnExistingFile) {
   // A file copied onto itself, even spelt in other letters, stays whole.
   EXPECT_FALSE(files->CopyFile(from, folder.Join("MONZA.DAT")).ok());
   EXPECT_EQ(ReadFileBytes(from), "monza");
+}
+
+// A file written whole, or copied, is made new at its name: a hard link
+// there to a file of the player's is removed, never written through.
+TEST(LocalFileSystemOnWindows, MakesEachFileItWritesWholeNewNeverThroughAHardLink) {
+  TempFolder folder;
+  const auto files = MakeLocalFileSystem();
+  const std::string mine = folder.Write("mine.dat", "the player's circuit");
+  const std::string source = folder.Write("source.dat", "copied");
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "copied" : "written");
+    const std::string path = folder.Join("f1ct01.dat.pitboard-new");
+    ASSERT_TRUE(CreateHardLinkW(platform::NativePath(path).c_str(),
+                                platform::NativePath(mine).c_str(), nullptr));
+    const Status status = copy ? files->CopyFile(source, path) : files->WriteFile(path, "new");
+    ASSERT_TRUE(status.ok()) << status.error();
+    EXPECT_EQ(ReadFileBytes(path), copy ? "copied" : "new");
+    EXPECT_EQ(ReadFileBytes(mine), "the player's circuit");
+    ASSERT_TRUE(files->DeleteFile(path).ok());
+  }
+  EXPECT_EQ(files->WriteFile(folder.path(), "x").error(),
+            std::make_error_code(std::errc::is_a_directory).message());
 }
 
 // A folder that already ends in a backslash, as a drive's root does, is
