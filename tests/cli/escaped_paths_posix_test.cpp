@@ -1,6 +1,7 @@
-// Every command that names a folder or a file, on every path it takes, with
-// names that hold BEL, CR and ESC: nothing of them reaches the terminal as
-// a control code. (Windows allows no control character in a file name.)
+// Every command that names a folder, a file or an argument, on every path it
+// takes, with names that hold BEL, CR and ESC: nothing of them reaches the
+// terminal as a control code. (Windows allows no control character in a
+// file name.)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +113,14 @@ TEST_F(EscapedPathsTest, NoCommandWritesAControlCodeOfAName) {
        1,
        kErr},
       {"demo: a folder that is not empty", {"demo", notEmpty}, 1, kErr},
+      {"forms: a country from the command line",
+       {"forms", "--dic", dic_, "It" + kHostile},
+       0,
+       kOut},
+      {"forms: a letter outside the game's code page",
+       {"forms", "--dic", dic_, "\xC5\x81" + kHostile},
+       2,
+       kErr},
       {"usage: an unknown command", {"gp2" + kHostile}, 2, kErr},
       {"usage: an unknown option", {"recover", "--x" + kHostile, game_}, 2, kErr},
   };
