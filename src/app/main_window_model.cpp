@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "files/registration.h"
 #include "files/track_list.h"
+#include "game/installation_messages.h"
 #include "game/installer.h"
 #include "game/recovery.h"
 #include "game/season_restore.h"
@@ -125,6 +126,7 @@ void MainWindowModel::RecoverGame() {
       return;
     case RecoveryResult::Outcome::kBusy:
     case RecoveryResult::Outcome::kFailed:
+    case RecoveryResult::Outcome::kDamaged:
       services_.messages.Show(recovery.message, MessageStyle::kExclamation, kRecoverTitle);
       return;
   }
@@ -231,9 +233,17 @@ bool MainWindowModel::RunInstallation(const std::function<InstallResult(TrackInf
   BusyScope busy(services_.busy);
   const InstallResult result = install(reading);
   busy.End();
-  // Asked to end while it wrote: everything is back as it was, and the
-  // program ends as asked.
-  if (result.interruption != 0) platform::EndAsInterrupted(result.interruption);
+  // Asked to end while it wrote: the player hears what became of the
+  // season, then the program ends as asked, by the signal when the old
+  // season was put back, with success when the new one was complete.
+  if (result.interruption != 0) {
+    if (!result.status.ok()) {
+      services_.messages.Show(result.status.error(), MessageStyle::kExclamation, title);
+      platform::EndAsInterrupted(result.interruption);
+    }
+    services_.messages.Show(CompletedWhenInterruptedMessage(), MessageStyle::kInformation, title);
+    platform::EndAsCompleted();
+  }
   if (!result.recovery.empty())
     services_.messages.Show(result.recovery, MessageStyle::kInformation, kRecoverTitle);
   if (!result.status.ok()) {

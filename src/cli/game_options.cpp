@@ -36,7 +36,7 @@ Edition EditionOption(const CommandContext& context) {
   return *edition;
 }
 
-RecoveryResult RecoverGame(const std::string& dir, CommandContext& context) {
+RecoveryResult RecoverGame(const std::string& dir, CommandContext& context, bool replacesSeason) {
   RecoveryResult recovery = RecoverGameFolder(dir, context.files);
   switch (recovery.outcome) {
     case RecoveryResult::Outcome::kNothing:
@@ -46,16 +46,19 @@ RecoveryResult RecoverGame(const std::string& dir, CommandContext& context) {
     case RecoveryResult::Outcome::kDiscarded:
       context.terminal.Message(recovery.message);
       break;
+    case RecoveryResult::Outcome::kDamaged:
+      if (replacesSeason) break;
+      Refuse(recovery.message);
     case RecoveryResult::Outcome::kFailed:
       Refuse(recovery.message);
   }
   return recovery;
 }
 
-GameFolder OpenGame(const std::string& dir, CommandContext& context) {
+GameFolder OpenGame(const std::string& dir, CommandContext& context, bool replacesSeason) {
   const FileSystem& files = context.files;
   if (!files.IsFolder(dir)) Refuse(dir + ": no such folder");
-  RecoverGame(dir, context);
+  RecoverGame(dir, context, replacesSeason);
   const OpenedGameFolder opened = OpenGameFolder(dir, Edition::English, files);
   const std::string& exe = opened.game.GameExePath;
   if (!opened.exeFound) Refuse(exe + ": no such file, so this is no GP2 folder");

@@ -30,13 +30,17 @@ Edition EditionOption(const CommandContext& context);
 // The game in dir, its edition taken from the size of its gp2.exe; refuses
 // a folder without gp2.exe and a gp2.exe of no known edition's size. An
 // installation into dir that was interrupted is put back first, and says
-// so on standard error (see RecoverGame).
-GameFolder OpenGame(const std::string& dir, CommandContext& context);
+// so on standard error (see RecoverGame). With replacesSeason (undo and
+// restore, which put a whole season back) a damaged journal is no refusal:
+// the command is the way back from it.
+GameFolder OpenGame(const std::string& dir, CommandContext& context, bool replacesSeason = false);
 
 // Puts back an installation into dir that was interrupted, saying so on
-// standard error in one line; refuses when its files cannot be put back.
+// standard error in one line; refuses when its files cannot be put back,
+// or when its journal is damaged unless replacesSeason.
 // A folder where another installation runs is left to it. Returns what
 // the recovery found.
-RecoveryResult RecoverGame(const std::string& dir, CommandContext& context);
+RecoveryResult RecoverGame(const std::string& dir, CommandContext& context,
+                           bool replacesSeason = false);
 
 }  // namespace pitboard::cli

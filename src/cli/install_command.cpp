@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "cli/command_error.h"
 #include "cli/game_options.h"
 #include "cli/installed_rows.h"
+#include "cli/interrupted_installation.h"
 #include "cli/track_list_reading.h"
 #include "game/installer.h"
 #include "platform/interruption.h"
@@ -38,6 +40,11 @@ int RunInstall(CommandContext& context) {
   if (files.size() > static_cast<std::size_t>(kSlotCount))
     UsageError("a set holds at most 16 circuits");
 
+  // From the recovery before it to the last line of its report, a request
+  // to end the program is held and answered in words; a dry run writes
+  // nothing and ends as asked.
+  std::optional<platform::InterruptionGuard> interruption;
+  if (!context.arguments.Has(kOptDryRun)) interruption.emplace();
   const GameFolder game = OpenGame(dir, context);
   const Language language{game.GameEdition, DictionaryPath(context)};
   TrackInfo info;  // carried from reading to reading, as in the window
@@ -61,10 +68,14 @@ int RunInstall(CommandContext& context) {
   if (!result.recovery.empty()) context.terminal.Message(result.recovery);
   // Stopped by a request to end the program, after everything was put
   // back: it ends now, with the status a shell gives for that signal.
-  if (result.interruption != 0)
-    throw CommandError(platform::InterruptedExitStatus(result.interruption), result.status.error());
-  if (!result.status.ok()) Refuse(result.status.error());
+  if (!result.status.ok()) {
+    if (result.interruption != 0)
+      throw CommandError(platform::InterruptedExitStatus(result.interruption),
+                         result.status.error());
+    Refuse(result.status.error());
+  }
   PrintRows(result.installed, context);
+  ReportCompletedInterruption(result, *interruption, context);
   RequireResultsAfterChange(context.terminal, "the set was installed", "the installed circuits");
   return kExitSuccess;
 }

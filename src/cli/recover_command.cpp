@@ -22,6 +22,7 @@ int RunRecover(CommandContext& context) {
       return kExitSuccess;
     case RecoveryResult::Outcome::kBusy:
     case RecoveryResult::Outcome::kFailed:
+    case RecoveryResult::Outcome::kDamaged:
       break;
   }
   Refuse(recovery.message);

@@ -70,25 +70,37 @@ std::string Listed(const std::vector<UnrestoredFile>& unrestored) {
   return list;
 }
 
-std::string Outcome(const std::vector<UnrestoredFile>& unrestored, const std::string& journal) {
+// The command that finishes what could not be done now.
+std::string Command(const std::string& command, const std::string& GameDir) {
+  return "pitboard-cli " + command + " \"" + GameDir + "\"";
+}
+
+std::string Outcome(const std::vector<UnrestoredFile>& unrestored, const std::string& GameDir,
+                    const std::string& journal) {
   if (unrestored.empty()) return "The track files and gp2.exe are as they were before.";
   return "These files could not be put back as they were: " + Listed(unrestored) +
-         ". The journal " + journal +
-         " is kept, and the next start of Pitboard or of pitboard-cli puts them back.";
+         ". The journal " + journal + " is kept: " + Command("recover", GameDir) +
+         ", or the next start of Pitboard, puts them back once the cause is mended.";
 }
 
 }  // namespace
 
 std::string WriteFailedMessage(const std::string& path, const std::string& reason,
                                const std::vector<UnrestoredFile>& unrestored,
-                               const std::string& journal) {
+                               const std::string& GameDir, const std::string& journal) {
   return kNotInstalled + path + " could not be written (" + reason + "). " +
-         Outcome(unrestored, journal);
+         Outcome(unrestored, GameDir, journal);
 }
 
 std::string InterruptedMessage(const std::vector<UnrestoredFile>& unrestored,
-                               const std::string& journal) {
-  return kNotInstalled + "the installation was interrupted. " + Outcome(unrestored, journal);
+                               const std::string& GameDir, const std::string& journal) {
+  return kNotInstalled + "the installation was interrupted. " +
+         Outcome(unrestored, GameDir, journal);
+}
+
+std::string CompletedWhenInterruptedMessage() {
+  return "The installation was complete when the request to end the program came: the new "
+         "season is in place.";
 }
 
 std::string ExeWriteReason(const std::string& reason) {
@@ -119,11 +131,6 @@ std::string KeptUnreadableMessage(const std::string& path, const std::string& re
   return "The kept season " + path + " cannot be put back (" + reason + ").";
 }
 
-std::string InTheWayMessage(const std::string& path) {
-  return kNotInstalled + path +
-         " is in the way of a new track file; move it elsewhere and install again.";
-}
-
 std::string RecoveredMessage(const std::string& GameDir) {
   return "An installation into " + GameDir +
          " was interrupted; its track files and gp2.exe have been put back as they were before "
@@ -132,7 +139,8 @@ std::string RecoveredMessage(const std::string& GameDir) {
 
 std::string DiscardedMessage(const std::string& GameDir) {
   return "An installation into " + GameDir +
-         " was interrupted before it changed anything; its unfinished journal was removed.";
+         " was interrupted before it changed anything; the files it had begun to write were "
+         "removed.";
 }
 
 std::string RecoveryFailedMessage(const std::string& GameDir,
@@ -140,7 +148,20 @@ std::string RecoveryFailedMessage(const std::string& GameDir,
                                   const std::string& journal) {
   return "An installation into " + GameDir +
          " was interrupted, and these files could not be put back as they were: " +
-         Listed(unrestored) + ". The journal " + journal + " is kept to try again.";
+         Listed(unrestored) + ". The journal " + journal +
+         " is kept: " + Command("recover", GameDir) + " tries again once the cause is mended.";
+}
+
+std::string DamagedJournalMessage(const std::string& GameDir, const std::string& journal,
+                                  const std::string& reason) {
+  return "The journal " + journal + " of an interrupted installation into " + GameDir +
+         " is damaged (" + reason +
+         "), so it cannot tell what to put back: gp2.exe and the track files f1ct01.dat to "
+         "f1ct16.dat may hold a mix of two seasons. The journal is kept. " +
+         Command("undo", GameDir) + " puts back the season before the last installation, " +
+         Command("restore", GameDir) +
+         " the game's own season (Undo Last Installation and Restore Original Season in "
+         "Pitboard's window).";
 }
 
 std::string JournalUnreadableMessage(const std::string& journal, const std::string& reason) {

@@ -33,11 +33,15 @@ struct UnrestoredFile {
 // journal names the journal kept for them.
 std::string WriteFailedMessage(const std::string& path, const std::string& reason,
                                const std::vector<UnrestoredFile>& unrestored,
-                               const std::string& journal);
+                               const std::string& GameDir, const std::string& journal);
 
 // An installation that a request to end the program stopped.
 std::string InterruptedMessage(const std::vector<UnrestoredFile>& unrestored,
-                               const std::string& journal);
+                               const std::string& GameDir, const std::string& journal);
+
+// An installation that a request to end the program reached once it was
+// done: it was not stopped.
+std::string CompletedWhenInterruptedMessage();
 
 // The reason a write into gp2.exe failed, with a word of the running game
 // where the system keeps a running program's file from being written.
@@ -53,9 +57,6 @@ std::string SeasonNotKeptMessage(const std::string& GameDir, const std::string& 
 std::string NothingKeptMessage(const std::string& path, bool undo);
 std::string KeptUnreadableMessage(const std::string& path, const std::string& reason);
 
-// A file of the installation's own is in the way of a new track file.
-std::string InTheWayMessage(const std::string& path);
-
 // What the recovery of an interrupted installation did, each in one line.
 std::string RecoveredMessage(const std::string& GameDir);
 std::string DiscardedMessage(const std::string& GameDir);
@@ -63,5 +64,8 @@ std::string RecoveryFailedMessage(const std::string& GameDir,
                                   const std::vector<UnrestoredFile>& unrestored,
                                   const std::string& journal);
 std::string JournalUnreadableMessage(const std::string& journal, const std::string& reason);
+// A journal that fails its checks: which files may be mixed, and the ways back.
+std::string DamagedJournalMessage(const std::string& GameDir, const std::string& journal,
+                                  const std::string& reason);
 
 }  // namespace pitboard

@@ -38,54 +38,38 @@ std::array<std::string, kSlotCount> CompletedSet(const std::vector<std::string>&
   return paths;
 }
 
-// Reads whole circuit files for the plan, each path once: a circuit chosen
-// for two slots, or a track file that is also a slot's source, is read from
-// memory the second time. The plan changes no file, so what was read holds.
-// Bytes are kept only for a path that may be asked for again, and handed
-// over at its last request.
+// Reads the start and the length of circuit files for the plan, each path
+// once: a circuit chosen for two slots, or a track file that is also a
+// slot's source, is taken from memory the second time. The plan changes no
+// file, so what was read holds.
 class CircuitFiles {
  public:
-  // wanted: every path that the plan may ask for, as often as it may.
-  CircuitFiles(const FileSystem& files, const std::vector<std::string>& wanted) : files_(files) {
-    for (const std::string& path : wanted) {
-      auto known = std::find_if(known_.begin(), known_.end(),
-                                [&path](const Known& entry) { return entry.path == path; });
-      if (known == known_.end())
-        known = known_.insert(known_.end(), Known{path, 0, false, std::nullopt});
-      ++known->requestsLeft;
-    }
-  }
+  explicit CircuitFiles(const FileSystem& files) : files_(files) {}
 
-  // The whole file at path through one opening of it, or nothing when no
-  // file is there; a file that is there but cannot be read, or that is far
-  // too large for a circuit, fails with the reason.
-  Status Read(const std::string& path, std::optional<std::string>& out) {
-    auto known = std::find_if(known_.begin(), known_.end(),
-                              [&path](const Known& entry) { return entry.path == path; });
-    const bool again = known != known_.end() && known->requestsLeft-- > 1;
-    if (known != known_.end() && known->read) {
-      out = again ? known->bytes : std::move(known->bytes);
+  // The copy of the file at path, or nothing when no file is there; a file
+  // that is there but cannot be read, or that is far too large for a
+  // circuit, fails with the reason.
+  Status Read(const std::string& path, std::optional<CircuitCopy>& out) {
+    const auto known = std::find_if(known_.begin(), known_.end(),
+                                    [&path](const Known& entry) { return entry.path == path; });
+    if (known != known_.end()) {
+      out = known->copy;
       return Status::Ok();
     }
     FileStart start;
-    const Status read = files_.ReadFileStart(path, kMaxCircuitFileBytes + 1, start);
+    const Status read = files_.ReadFileStart(path, kTrackHeaderSize, start);
     if (!read.ok() && start.found) return read;
-    if (start.bytes.size() > kMaxCircuitFileBytes) return Status::Failure("file too large");
+    if (start.length > kMaxCircuitFileBytes) return Status::Failure("file too large");
     out.reset();
-    if (start.found) out = std::move(start.bytes);
-    if (again) {
-      known->read = true;
-      known->bytes = out;
-    }
+    if (start.found) out = CircuitCopy{path, start.length, std::move(start.bytes)};
+    known_.push_back({path, out});
     return Status::Ok();
   }
 
  private:
   struct Known {
     std::string path;
-    int requestsLeft = 0;
-    bool read = false;
-    std::optional<std::string> bytes;
+    std::optional<CircuitCopy> copy;
   };
 
   const FileSystem& files_;
@@ -133,16 +117,12 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   for (std::size_t slot = 0; slot < kSlotCount; ++slot)
     plan.trackFiles[slot].path = F1CT(game.GameDir, static_cast<int>(slot) + 1);
 
-  // What is read: the sources, then the track files that the second pass
-  // may replace.
-  std::vector<std::string> wanted(paths.begin(), paths.end());
-  for (const auto& track : plan.trackFiles) wanted.push_back(track.path);
-  CircuitFiles circuits(files, wanted);
+  CircuitFiles circuits(files);
 
   // First pass: every source present now is taken as it is now, so a slot
   // whose source is a track file written earlier in the second pass still
   // gets what that file held when the installation began.
-  std::array<std::optional<std::string>, kSlotCount> workingCopies;
+  std::array<std::optional<CircuitCopy>, kSlotCount> workingCopies;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     const Status read = circuits.Read(paths[slot], workingCopies[slot]);
     if (!read.ok()) return refuse(CircuitUnreadableMessage(paths[slot], read.error()));
@@ -155,10 +135,10 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     InstalledSlot& installed = plan.result.slots[slot];
     installed.source = paths[slot];
-    std::optional<std::string> circuit = std::move(workingCopies[slot]);
+    std::optional<CircuitCopy> circuit = std::move(workingCopies[slot]);
     for (std::size_t lower = 0; !circuit && lower < slot; ++lower)
-      if (plan.trackFiles[lower].bytes && files.SameFile(paths[slot], plan.trackFiles[lower].path))
-        circuit = plan.trackFiles[lower].bytes;
+      if (plan.trackFiles[lower].copy && files.SameFile(paths[slot], plan.trackFiles[lower].path))
+        circuit = plan.trackFiles[lower].copy;
 
     if (!circuit) {
       installed.missing = true;
@@ -166,8 +146,7 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
       current.Country = kMissingFile;
       installed.laps = kDefaultLaps;
     } else {
-      const std::string_view head = std::string_view(*circuit).substr(0, kTrackHeaderSize);
-      const TrackFileKind kind = ReadTrackBytes(head, circuit->size(), current, naming);
+      const TrackFileKind kind = ReadTrackBytes(circuit->head, circuit->length, current, naming);
       if (kind != TrackFileKind::InfoHeader && kind != TrackFileKind::GameCircuit) {
         // Nothing in the file says what it is; the slot before must not
         // lend it its texts.
@@ -178,7 +157,7 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
       const std::uint32_t laps = LapsNumber(current.Laps);
       if (laps > kMaxLaps) return refuse(LapsOutOfRangeMessage(paths[slot], current.Laps));
       installed.laps = static_cast<std::uint8_t>(laps);
-      plan.trackFiles[slot].bytes = std::move(circuit);
+      plan.trackFiles[slot].copy = std::move(circuit);
     }
     installed.name = InstalledText(current.Name);
     installed.country = InstalledText(current.Country);
@@ -204,12 +183,14 @@ InstallationPlan MakeInstallationPlan(const std::vector<std::string>& newSet,
   if (plan.lapTableBefore.size() != kLapTableSize || plan.nameRegionBefore.size() != kNameTableSize)
     return refuse(ExeUnreadableMessage(plan.exePath, "it ends too early"));
   for (auto& track : plan.trackFiles) {
-    if (!track.bytes) continue;
+    if (!track.copy) continue;
     if (const Status examined = CheckTarget(files, track.path, notAFile); !examined.ok())
       return refuse(TrackFileUnreadableMessage(track.path, examined.error()));
     if (!notAFile.empty()) return refuse(std::move(notAFile));
-    read = circuits.Read(track.path, track.before);
+    std::optional<CircuitCopy> before;
+    read = circuits.Read(track.path, before);
     if (!read.ok()) return refuse(TrackFileUnreadableMessage(track.path, read.error()));
+    track.existed = before.has_value();
   }
   return plan;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_folder.h"
+#include "game/patch_layout.h"
 #include "game/verified_write.h"
 
 namespace pitboard {
@@ -17,6 +18,9 @@ void Note(std::vector<UnrestoredFile>& unrestored, const std::string& path, cons
 }
 
 Status PutBackExeBytes(FileSystem& files, const std::string& exe, const JournalEntry& entry) {
+  std::string now;
+  if (files.ReadBytes(exe, entry.offset, entry.before.size(), now).ok() && now == entry.before)
+    return Status::Ok();
   // Never past the end: the journal may only restore bytes that were there.
   const std::optional<std::uint64_t> length = files.FileLength(exe);
   if (!length) return Status::Failure("its length cannot be read");
@@ -25,105 +29,109 @@ Status PutBackExeBytes(FileSystem& files, const std::string& exe, const JournalE
   return WriteBytesVerified(files, exe, entry.offset, entry.before);
 }
 
-// Whether the place still holds what it held before: a change that failed
-// before any byte went out (a medium gone, a read-only file that never
-// opened) changed nothing, and there is nothing to put back.
-bool StillAsBefore(const FileSystem& files, const std::string& path, const JournalEntry& entry) {
-  const bool wholeFile = entry.kind != JournalEntry::Kind::kExeBytes;
-  std::string now;
-  // One byte more than before shows a whole file that came out longer.
-  const std::uint64_t count = wholeFile ? entry.before.size() + 1 : entry.before.size();
-  return files.ReadBytes(path, wholeFile ? 0 : entry.offset, count, now).ok() &&
-         now == entry.before;
+bool Existed(const JournalEntry& entry) {
+  return entry.kind == JournalEntry::Kind::kTrackFile ||
+         entry.kind == JournalEntry::Kind::kKeptFile;
 }
 
-bool IsExe(const JournalEntry& entry) { return entry.kind == JournalEntry::Kind::kExeBytes; }
-
-bool Removes(const JournalEntry& entry) {
-  return entry.kind == JournalEntry::Kind::kNoTrackFile ||
-         entry.kind == JournalEntry::Kind::kNoKeptFile;
+// The file as it was: its kept copy renamed back over it, or, when none is
+// kept, the file itself (the installation never moved it) left alone.
+Status PutBackFile(FileSystem& files, const std::string& path, const JournalEntry& entry,
+                   bool& changed) {
+  if (!Existed(entry)) {
+    const bool there = files.IsFile(path);
+    Status removed = RemoveFile(files, path);
+    changed = there && removed.ok();
+    return removed;
+  }
+  const std::string old = OldFilePath(path);
+  EntryKind kind = EntryKind::Absent;
+  if (Status examined = files.ExamineEntry(old, kind); !examined.ok()) return examined;
+  if (kind == EntryKind::RegularFile) {
+    Status renamed = files.RenameFile(old, path);
+    changed = renamed.ok();
+    return renamed;
+  }
+  if (kind != EntryKind::Absent)
+    return Status::Failure(old + " is " + EntryKindText(kind) + ", not the file kept");
+  if (!files.IsFile(path)) return Status::Failure("neither it nor " + old + " is there");
+  return Status::Ok();
 }
 
 }  // namespace
 
 Status RemoveFile(FileSystem& files, const std::string& path) {
-  if (!files.IsFile(path)) return Status::Ok();
+  EntryKind kind = EntryKind::Absent;
+  if (Status examined = files.ExamineEntry(path, kind); !examined.ok()) return examined;
+  if (kind == EntryKind::Absent) return Status::Ok();
   Status status = files.DeleteFile(path);
-  if (status.ok() && files.IsFile(path)) status = Status::Failure("the file is still there");
+  if (status.ok() && files.ExamineEntry(path, kind).ok() && kind != EntryKind::Absent)
+    status = Status::Failure("the file is still there");
   return status;
 }
 
-std::string PathOf(const JournalEntry& entry, const std::string& GameDir) {
-  switch (entry.kind) {
-    case JournalEntry::Kind::kExeBytes:
-      return GameExePathIn(GameDir);
-    case JournalEntry::Kind::kTrackFile:
-    case JournalEntry::Kind::kNoTrackFile:
-      return F1CT(GameDir, entry.slot);
-    case JournalEntry::Kind::kKeptFile:
-    case JournalEntry::Kind::kNoKeptFile:
-      break;
-  }
-  return KeptSeasonPath(GameDir, static_cast<KeptSeason>(entry.slot));
-}
-
-Status ReplaceFile(FileSystem& files, const std::string& path, const std::string& bytes) {
-  const std::string fresh = path + ".pitboard-new";
-  Status status = WriteFileVerified(files, fresh, bytes);
-  if (status.ok()) status = files.SyncFile(fresh);
-  if (status.ok()) status = files.RenameFile(fresh, path);
-  return status;
-}
-
-Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
-                        const std::string& bytes) {
-  return ReplaceFile(files, F1CT(GameDir, slot), bytes);
-}
-
-std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t count,
-                                    const std::string& GameDir, FileSystem& files) {
+std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, const std::string& GameDir,
+                                    FileSystem& files) {
   std::vector<UnrestoredFile> unrestored;
   const std::string exe = GameExePathIn(GameDir);
-  // What was put back is put on the disk; a sync matters only for that.
-  bool exeWritten = false;
-  bool circuitsChanged = false;
-  bool folderChanged = false;
-  for (std::size_t i = std::min(count, entries.size()); i-- > 0;) {
+  // What was put back is put on the disk; a sync matters only for that. A
+  // new file that cannot be removed leaves the season whole: the next
+  // recovery removes it.
+  bool exeWritten = false, circuitsChanged = false, folderChanged = false;
+  for (std::size_t i = entries.size(); i-- > 0;) {
     const JournalEntry& entry = entries[i];
-    if (!Removes(entry) && StillAsBefore(files, PathOf(entry, GameDir), entry)) continue;
-    switch (entry.kind) {
-      case JournalEntry::Kind::kExeBytes: {
-        const Status status = PutBackExeBytes(files, exe, entry);
-        exeWritten = exeWritten || status.ok();
-        Note(unrestored, exe, status);
-        break;
-      }
-      case JournalEntry::Kind::kTrackFile:
-      case JournalEntry::Kind::kNoTrackFile:
-      case JournalEntry::Kind::kKeptFile:
-      case JournalEntry::Kind::kNoKeptFile: {
-        const std::string path = PathOf(entry, GameDir);
-        const Status status =
-            Removes(entry) ? RemoveFile(files, path) : ReplaceFile(files, path, entry.before);
-        const bool track = entry.kind == JournalEntry::Kind::kTrackFile ||
-                           entry.kind == JournalEntry::Kind::kNoTrackFile;
-        (track ? circuitsChanged : folderChanged) |= status.ok();
-        Note(unrestored, path, status);
-        break;
-      }
+    if (entry.kind == JournalEntry::Kind::kExeBytes) {
+      const Status status = PutBackExeBytes(files, exe, entry);
+      exeWritten = exeWritten || status.ok();
+      Note(unrestored, exe, status);
+      continue;
     }
-  }
-  // A new track file that was being written when the writing stopped.
-  for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) {
-    if (IsExe(entries[i])) continue;
-    const std::string path = PathOf(entries[i], GameDir);
-    Note(unrestored, path, RemoveFile(files, path + ".pitboard-new"));
+    const std::string path = PathOf(entry, GameDir);
+    bool changed = false;
+    const Status status = PutBackFile(files, path, entry, changed);
+    if (files.IsFile(NewFilePath(path)) && RemoveFile(files, NewFilePath(path)).ok())
+      changed = true;
+    const bool track = entry.kind == JournalEntry::Kind::kTrackFile ||
+                       entry.kind == JournalEntry::Kind::kNoTrackFile;
+    (track ? circuitsChanged : folderChanged) |= changed;
+    Note(unrestored, path, status);
   }
   if (exeWritten) Note(unrestored, exe, files.SyncFile(exe));
   if (circuitsChanged)
     Note(unrestored, CircuitsDirIn(GameDir), files.SyncFolder(CircuitsDirIn(GameDir)));
   if (folderChanged) Note(unrestored, GameDir, files.SyncFolder(GameDir));
   return unrestored;
+}
+
+std::vector<std::string> WorkingNames(const std::string& GameDir) {
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    names.push_back(NewFilePath(F1CT(GameDir, slot)));
+    names.push_back(OldFilePath(F1CT(GameDir, slot)));
+  }
+  for (const KeptSeason season : {KeptSeason::kOriginal, KeptSeason::kUndo}) {
+    names.push_back(NewFilePath(KeptSeasonPath(GameDir, season)));
+    names.push_back(OldFilePath(KeptSeasonPath(GameDir, season)));
+  }
+  names.push_back(JournalDraftPathIn(GameDir));
+  return names;
+}
+
+std::vector<UnrestoredFile> RemoveWorkingFiles(const std::string& GameDir, FileSystem& files) {
+  std::vector<UnrestoredFile> stayed;
+  bool removed = false;
+  for (const std::string& name : WorkingNames(GameDir)) {
+    EntryKind kind = EntryKind::Absent;
+    if (files.ExamineEntry(name, kind).ok() && kind == EntryKind::Absent) continue;
+    const Status status = RemoveFile(files, name);
+    removed = removed || status.ok();
+    Note(stayed, name, status);
+  }
+  if (removed) {
+    static_cast<void>(files.SyncFolder(CircuitsDirIn(GameDir)));
+    static_cast<void>(files.SyncFolder(GameDir));
+  }
+  return stayed;
 }
 
 }  // namespace pitboard

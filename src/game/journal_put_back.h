@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,29 +10,26 @@
 
 namespace pitboard {
 
-// Gives the track file of slot the bytes in one step: they are written to
-// NewTrackFilePath, read back, put on the disk and renamed over F1CT(slot),
-// which a reader then finds whole, old or new; an entry at F1CT(slot), a
-// link too, is replaced and never written through.
-Status ReplaceTrackFile(FileSystem& files, const std::string& GameDir, int slot,
-                        const std::string& bytes);
-
-// The same for any file of the installation (a kept season), through
-// path + ".pitboard-new".
-Status ReplaceFile(FileSystem& files, const std::string& path, const std::string& bytes);
-
-// The file that an entry of a track file or a kept season names.
-std::string PathOf(const JournalEntry& entry, const std::string& GameDir);
-
-// Removes the file at path if there is one.
+// Removes the file at path if there is one (a link there is removed, never
+// followed).
 Status RemoveFile(FileSystem& files, const std::string& path);
 
-// Puts the first count entries back, the last first, removes any new
-// track file left half-way, and puts it all on the disk. A place that still
-// holds what it held is left alone; doing it again, after a crash in the
-// middle of it, gives the same folder. Returns the files that were changed
-// and could not be put back, each once.
-std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, std::size_t count,
-                                    const std::string& GameDir, FileSystem& files);
+// Puts back what the journal's entries name, the last first: gp2.exe's
+// bytes where they differ, each file that was there by renaming its kept
+// copy (OldFilePath) back over it, each file that was not by removing it,
+// then removes the new files (NewFilePath) and puts it all on the disk. It
+// needs no room that the installation did not hold. A place that holds
+// what it held is left alone; doing it again, after a crash in the middle
+// of it, gives the same folder. Returns the files that could not be put
+// back, each once.
+std::vector<UnrestoredFile> PutBack(const JournalEntries& entries, const std::string& GameDir,
+                                    FileSystem& files);
+
+// Every name that an installation writes beside the files it changes (new
+// files, kept old ones, the journal's draft).
+std::vector<std::string> WorkingNames(const std::string& GameDir);
+
+// Removes every working name that is there; those that stay, with why.
+std::vector<UnrestoredFile> RemoveWorkingFiles(const std::string& GameDir, FileSystem& files);
 
 }  // namespace pitboard

@@ -2,7 +2,6 @@
 
 #include "game/game_folder.h"
 #include "game/installation_messages.h"
-#include "game/installation_plan.h"
 #include "game/journal_put_back.h"
 #include "game/verified_write.h"
 #include "platform/interruption.h"
@@ -18,149 +17,172 @@ struct Step {
   Status status;
 };
 
-Step WriteChanges(const std::vector<Change>& changes, const JournalEntries& entries,
-                  const std::string& GameDir, std::size_t& begun, FileSystem& files,
-                  const platform::InterruptionGuard& interruption) {
-  auto stop = [&interruption](const std::string& path, Status status) -> Step {
-    if (status.ok() && interruption.Pending() != 0) status = Status::Failure(kInterrupted);
-    return {path, std::move(status)};
-  };
-  Step step;
-  const std::string journal = JournalPathIn(GameDir);
-  // The journal is whole on the disk, and found in its folder, before the
-  // first change.
-  if (step = stop(journal, WriteFileVerified(files, journal, EncodeJournal(entries)));
-      !step.status.ok())
-    return step;
-  if (step = stop(journal, files.SyncFile(journal)); !step.status.ok()) return step;
-  if (step = stop(journal, files.SyncFolder(GameDir)); !step.status.ok()) return step;
-
-  const std::string exe = GameExePathIn(GameDir);
-  bool exeWritten = false, circuitsChanged = false, folderChanged = false;
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    begun = i + 1;
-    const JournalEntry& place = changes[i].before;
-    const std::string path = PathOf(place, GameDir);
-    Status status;
-    if (place.kind == JournalEntry::Kind::kExeBytes) {
-      // gp2.exe is patched in place: 3,008 bytes of a 5.7 MB file, its
-      // attributes and links kept, and the journal holds what they were.
-      status = WriteBytesVerified(files, exe, place.offset, *changes[i].after);
-      exeWritten = true;
-    } else {
-      status =
-          changes[i].after ? ReplaceFile(files, path, *changes[i].after) : RemoveFile(files, path);
-      const bool track = place.kind == JournalEntry::Kind::kTrackFile ||
-                         place.kind == JournalEntry::Kind::kNoTrackFile;
-      (track ? circuitsChanged : folderChanged) = true;
+// In the order they change (the kept seasons, gp2.exe, the track files),
+// so that putting back, the last first, meets them in reverse.
+JournalEntries EntriesOf(const Changes& changes) {
+  JournalEntries entries;
+  for (const bool kept : {true, false}) {
+    for (const FileChange& file : changes.files) {
+      if ((file.kind == JournalEntry::Kind::kKeptFile) != kept) continue;
+      JournalEntry::Kind kind = file.kind;
+      if (!file.existed)
+        kind = kept ? JournalEntry::Kind::kNoKeptFile : JournalEntry::Kind::kNoTrackFile;
+      entries.push_back({kind, file.slot, 0, {}});
     }
-    if (step = stop(path, std::move(status)); !step.status.ok()) return step;
+    if (!kept) continue;
+    for (const ExeChange& exe : changes.exe)
+      entries.push_back({JournalEntry::Kind::kExeBytes, 0, exe.offset, exe.before});
   }
-  if (exeWritten)
-    if (step = stop(exe, files.SyncFile(exe)); !step.status.ok()) return step;
-  const std::string circuits = CircuitsDirIn(GameDir);
-  if (circuitsChanged)
-    if (step = stop(circuits, files.SyncFolder(circuits)); !step.status.ok()) return step;
-  if (folderChanged)
-    if (step = stop(GameDir, files.SyncFolder(GameDir)); !step.status.ok()) return step;
-
-  // The installation is done once its journal is gone from the disk.
-  if (step = stop(journal, files.DeleteFile(journal)); !step.status.ok()) return step;
-  return stop(journal, files.SyncFolder(GameDir));
+  return entries;
 }
 
+std::string PathOf(const FileChange& change, const std::string& GameDir) {
+  return pitboard::PathOf({change.kind, change.slot, 0, {}}, GameDir);
+}
+
+class Writer {
+ public:
+  Writer(const Changes& changes, const std::string& GameDir, FileSystem& files,
+         const platform::InterruptionGuard& interruption)
+      : changes_(changes), dir_(GameDir), files_(files), interruption_(interruption) {}
+
+  // Steps 1 and 2: nothing of the game changes; a failure leaves no journal.
+  Step Prepare() {
+    Step step;
+    if (step = Stop(dir_, Status::Ok()); !step.status.ok()) return step;
+    for (const FileChange& change : changes_.files) {
+      if (!change.after) continue;
+      const std::string path = PathOf(change, dir_);
+      const std::string fresh = NewFilePath(path);
+      Status status = RemoveFile(files_, fresh);
+      if (status.ok()) status = WriteStreamedFile(files_, fresh, *change.after, change.checksum);
+      if (step = Stop(path, std::move(status)); !step.status.ok()) return step;
+    }
+    const std::string journal = JournalPathIn(dir_);
+    const std::string draft = JournalDraftPathIn(dir_);
+    Status status = RemoveFile(files_, draft);
+    if (status.ok()) status = WriteFileVerified(files_, draft, EncodeJournal(EntriesOf(changes_)));
+    if (status.ok()) status = files_.SyncFile(draft);
+    if (step = Stop(journal, std::move(status)); !step.status.ok()) return step;
+    // From its rename on, a crash leaves a whole journal.
+    status = files_.RenameFile(draft, journal);
+    journalPlaced_ = status.ok() || files_.IsFile(journal);
+    if (step = Stop(journal, std::move(status)); !step.status.ok()) return step;
+    return Stop(journal, files_.SyncFolder(dir_));
+  }
+
+  // Step 3: the kept seasons, gp2.exe, then the track files.
+  Step Change() {
+    Step step;
+    for (const bool kept : {true, false}) {
+      for (const FileChange& change : changes_.files) {
+        if ((change.kind == JournalEntry::Kind::kKeptFile) != kept) continue;
+        if (step = Replace(change); !step.status.ok()) return step;
+      }
+      if (!kept) continue;
+      const std::string exe = GameExePathIn(dir_);
+      for (const ExeChange& place : changes_.exe)
+        if (step = Stop(exe, WriteBytesVerified(files_, exe, place.offset, place.after));
+            !step.status.ok())
+          return step;
+      if (!changes_.exe.empty())
+        if (step = Stop(exe, files_.SyncFile(exe)); !step.status.ok()) return step;
+    }
+    const std::string circuits = CircuitsDirIn(dir_);
+    if (step = Stop(circuits, files_.SyncFolder(circuits)); !step.status.ok()) return step;
+    if (step = Stop(dir_, files_.SyncFolder(dir_)); !step.status.ok()) return step;
+    // Step 4: the installation is done once its journal is gone from the
+    // disk; a request to end the program now comes too late to stop it.
+    // A failure to put its removal on the disk changes nothing of that: a
+    // journal that comes back after a power cut puts back a whole season.
+    const std::string journal = JournalPathIn(dir_);
+    if (Status removed = files_.DeleteFile(journal); !removed.ok()) return {journal, removed};
+    static_cast<void>(files_.SyncFolder(dir_));
+    return {journal, Status::Ok()};
+  }
+
+  // What is left of the old files once the installation is done; what
+  // stays is removed by the next recovery.
+  void RemoveOldFiles() {
+    for (const FileChange& change : changes_.files)
+      if (change.existed) static_cast<void>(RemoveFile(files_, OldFilePath(PathOf(change, dir_))));
+    static_cast<void>(files_.SyncFolder(CircuitsDirIn(dir_)));
+    static_cast<void>(files_.SyncFolder(dir_));
+  }
+
+  bool journalPlaced() const { return journalPlaced_; }
+
+ private:
+  Step Stop(const std::string& path, Status status) const {
+    if (status.ok() && interruption_.Pending() != 0) status = Status::Failure(kInterrupted);
+    return {path, std::move(status)};
+  }
+
+  Step Replace(const FileChange& change) {
+    const std::string path = PathOf(change, dir_);
+    Step step;
+    if (change.existed)
+      if (step = Stop(path, files_.RenameFile(path, OldFilePath(path))); !step.status.ok())
+        return step;
+    if (change.after)
+      if (step = Stop(path, files_.RenameFile(NewFilePath(path), path)); !step.status.ok())
+        return step;
+    return step;
+  }
+
+  const Changes& changes_;
+  const std::string& dir_;
+  FileSystem& files_;
+  const platform::InterruptionGuard& interruption_;
+  bool journalPlaced_ = false;
+};
+
 // Removes the journal of an installation that put everything back. A
-// journal that stays is harmless: a whole one puts back the same bytes
-// again, a cut-off one is removed, by the next recovery.
+// journal that stays is harmless: it puts back the same files again.
 void RemoveJournal(const std::string& GameDir, FileSystem& files) {
   const std::string journal = JournalPathIn(GameDir);
   if (!files.IsFile(journal)) return;
   if (files.DeleteFile(journal).ok()) static_cast<void>(files.SyncFolder(GameDir));
 }
 
-JournalEntry FileEntry(JournalEntry::Kind present, JournalEntry::Kind absent, int slot,
-                       std::optional<std::string> bytes) {
-  if (!bytes) return {absent, slot, 0, {}};
-  return {present, slot, 0, std::move(*bytes)};
-}
-
 }  // namespace
 
-WriteOutcome WriteUnderJournal(const std::vector<Change>& changes, const std::string& GameDir,
+WriteOutcome WriteUnderJournal(const Changes& changes, const std::string& GameDir,
                                FileSystem& files) {
-  JournalEntries entries;
-  for (const Change& change : changes) entries.push_back(change.before);
-  std::size_t begun = 0;
   const platform::InterruptionGuard interruption;
-  const Step failed = WriteChanges(changes, entries, GameDir, begun, files, interruption);
+  Writer writer(changes, GameDir, files, interruption);
+  Step failed = writer.Prepare();
+  if (failed.status.ok()) failed = writer.Change();
   WriteOutcome outcome;
-  if (failed.status.ok()) return outcome;
+  if (failed.status.ok()) {
+    writer.RemoveOldFiles();
+    return outcome;
+  }
 
-  const std::vector<UnrestoredFile> unrestored = PutBack(entries, begun, GameDir, files);
-  if (unrestored.empty()) RemoveJournal(GameDir, files);
+  // Until its journal is in place nothing changed, and what was written
+  // beside the files goes; a journal at its name that is not this one's
+  // (damaged, which a season put back replaces) is left alone.
+  std::vector<UnrestoredFile> unrestored;
+  if (writer.journalPlaced()) {
+    unrestored = PutBack(EntriesOf(changes), GameDir, files);
+    if (unrestored.empty()) RemoveJournal(GameDir, files);
+  } else {
+    for (const FileChange& change : changes.files)
+      if (change.after) static_cast<void>(RemoveFile(files, NewFilePath(PathOf(change, GameDir))));
+    static_cast<void>(RemoveFile(files, JournalDraftPathIn(GameDir)));
+  }
   const std::string journal = JournalPathIn(GameDir);
   outcome.interruption = interruption.Pending();
   if (outcome.interruption != 0) {
-    outcome.status = Status::Failure(InterruptedMessage(unrestored, journal));
+    outcome.status = Status::Failure(InterruptedMessage(unrestored, GameDir, journal));
   } else {
     const std::string reason = failed.path == GameExePathIn(GameDir)
                                    ? ExeWriteReason(failed.status.error())
                                    : failed.status.error();
-    outcome.status = Status::Failure(WriteFailedMessage(failed.path, reason, unrestored, journal));
+    outcome.status =
+        Status::Failure(WriteFailedMessage(failed.path, reason, unrestored, GameDir, journal));
   }
   return outcome;
-}
-
-Status ReadSeasonState(const std::string& GameDir, const PatchOffsets& offsets,
-                       const FileSystem& files,
-                       const std::vector<std::optional<std::string>>& known,
-                       JournalEntries& state) {
-  state.clear();
-  const std::string exe = GameExePathIn(GameDir);
-  std::string lapTable, nameRegion;
-  Status read = files.ReadBytes(exe, offsets.lapTable, kLapTableSize, lapTable);
-  if (read.ok()) read = files.ReadBytes(exe, offsets.nameRegion, kNameTableSize, nameRegion);
-  if (!read.ok()) return read;
-  if (lapTable.size() != kLapTableSize || nameRegion.size() != kNameTableSize)
-    return Status::Failure("it ends too early");
-  state.push_back({JournalEntry::Kind::kExeBytes, 0, offsets.lapTable, std::move(lapTable)});
-  state.push_back({JournalEntry::Kind::kExeBytes, 0, offsets.nameRegion, std::move(nameRegion)});
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const std::size_t index = static_cast<std::size_t>(slot) - 1;
-    std::optional<std::string> bytes;
-    if (index < known.size() && known[index]) {
-      bytes = known[index];
-    } else {
-      FileStart start;
-      read = files.ReadFileStart(F1CT(GameDir, slot), kMaxCircuitFileBytes + 1, start);
-      if (!read.ok() && start.found) return read;
-      if (start.bytes.size() > kMaxCircuitFileBytes) return Status::Failure("file too large");
-      if (start.found) bytes = std::move(start.bytes);
-    }
-    state.push_back(FileEntry(JournalEntry::Kind::kTrackFile, JournalEntry::Kind::kNoTrackFile,
-                              slot, std::move(bytes)));
-  }
-  return Status::Ok();
-}
-
-Status KeepSeasonChanges(const std::string& GameDir, const JournalEntries& state,
-                         const FileSystem& files, std::vector<Change>& changes) {
-  const std::string kept = EncodeJournal(state);
-  for (const KeptSeason season : {KeptSeason::kOriginal, KeptSeason::kUndo}) {
-    const std::string path = KeptSeasonPath(GameDir, season);
-    std::optional<std::string> now;
-    if (files.IsFile(path)) {
-      if (season == KeptSeason::kOriginal) continue;  // never replaced
-      std::string bytes;
-      const Status read = ReadWholeFile(files, path, 64u << 20, bytes);
-      if (!read.ok()) return read;
-      now = std::move(bytes);
-    }
-    changes.push_back({FileEntry(JournalEntry::Kind::kKeptFile, JournalEntry::Kind::kNoKeptFile,
-                                 static_cast<int>(season), std::move(now)),
-                       kept});
-  }
-  return Status::Ok();
 }
 
 }  // namespace pitboard

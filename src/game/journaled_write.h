@@ -1,21 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/patch_layout.h"
 #include "game/rollback_journal.h"
+#include "game/streamed_file.h"
 #include "platform/file_system.h"
 #include "platform/status.h"
 
 namespace pitboard {
 
-// One place that an installation changes: what it holds now, as its
-// journal entry, and what it gets; nothing for a file that goes.
-struct Change {
-  JournalEntry before;
-  std::optional<std::string> after;
+// Bytes of gp2.exe that an installation writes in place: 3,008 bytes of a
+// 5.7 MB file, its attributes and links kept.
+struct ExeChange {
+  std::uint64_t offset = 0;
+  std::string before;
+  std::string after;
+};
+
+// A file that an installation replaces, makes or removes: a track file
+// (kTrackFile, slot 1 to 16) or a kept season (kKeptFile, a KeptSeason).
+struct FileChange {
+  JournalEntry::Kind kind = JournalEntry::Kind::kTrackFile;
+  int slot = 0;
+  bool existed = false;  // a file is there now
+  // What it gets, or nothing when it goes.
+  std::optional<std::vector<FilePiece>> after;
+  bool checksum = false;  // a kept season ends with its checksum
+};
+
+struct Changes {
+  std::vector<ExeChange> exe;
+  std::vector<FileChange> files;
 };
 
 // What writing the changes came to.
@@ -26,29 +44,23 @@ struct WriteOutcome {
   int interruption = 0;
 };
 
-// Writes the changes in their order under a rollback journal on the disk
-// (see rollback_journal.h): the journal first, put on the disk with its
-// folder, then each change (gp2.exe's bytes in place, every file else by a
-// rename of its new bytes over it), each put on the disk, then the journal
-// removed. A failure, or a request to end the program (noted, and acted on
-// between two operations), puts back what was begun and removes the
-// journal; a file that cannot be put back keeps it for the next recovery.
-// The caller holds the folder's lock.
-WriteOutcome WriteUnderJournal(const std::vector<Change>& changes, const std::string& GameDir,
+// Writes the changes so that a failure or a crash at any moment leaves the
+// old season or the new one (see docs/safety.md):
+//  1. every new file is written beside its target (NewFilePath), read back
+//     and put on the disk: all the room the installation takes is taken
+//     here, before anything changes;
+//  2. the journal, the same way under its draft name, then renamed to its
+//     name and its folder put on the disk;
+//  3. the kept seasons, gp2.exe's places, then the track files: each file
+//     that is there is kept by a rename (OldFilePath), and the new one is
+//     renamed into its place; all put on the disk;
+//  4. the journal removed: the installation is done; then the kept old
+//     files are removed.
+// A failure, or a request to end the program (noted, and acted on between
+// two operations), before step 4 puts back what was begun by renames, which
+// take no room; a file that cannot be put back keeps the journal for the
+// next recovery. The caller holds the folder's lock.
+WriteOutcome WriteUnderJournal(const Changes& changes, const std::string& GameDir,
                                FileSystem& files);
-
-// The season as it is in the game folder: the lap table and name region of
-// gp2.exe at offsets, then each of the 16 track files, or that it has none;
-// what a kept season holds. known gives the bytes of track files already
-// read (nothing: read them here).
-Status ReadSeasonState(const std::string& GameDir, const PatchOffsets& offsets,
-                       const FileSystem& files,
-                       const std::vector<std::optional<std::string>>& known, JournalEntries& state);
-
-// The changes that keep the season state before an installation: the
-// original season when none is kept yet (it is never replaced), and the
-// state before the last installation, which replaces the one kept.
-Status KeepSeasonChanges(const std::string& GameDir, const JournalEntries& state,
-                         const FileSystem& files, std::vector<Change>& changes);
 
 }  // namespace pitboard

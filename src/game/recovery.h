@@ -11,9 +11,10 @@ struct RecoveryResult {
   enum class Outcome {
     kNothing,    // no journal: the folder is as the last installation left it
     kRecovered,  // a whole journal: everything is back as before it
-    kDiscarded,  // a journal cut off while written: nothing had changed
+    kDiscarded,  // no journal, but files it had begun to write: removed
     kBusy,       // another installation is running and owns the journal
     kFailed,     // files could not be put back; the journal stays
+    kDamaged,    // the journal fails its checks: kept, nothing written
   };
   Outcome outcome = Outcome::kNothing;
   // One line for the player; empty for kNothing.
@@ -22,8 +23,10 @@ struct RecoveryResult {
 
 // Puts the game folder back as it was before an installation that never
 // ended, under the folder's lock. Doing it again after it was itself
-// interrupted gives the same folder. A folder without a journal costs one
-// look and is not locked.
+// interrupted gives the same folder. Whatever a journal says, it writes
+// only the 16 track files, the kept seasons, and in gp2.exe the places
+// that an installation patches in its edition. A folder without a journal
+// or working files costs a look at each of their names and is not locked.
 RecoveryResult RecoverGameFolder(const std::string& GameDir, FileSystem& files);
 
 // The same for a caller that holds the folder's lock.

@@ -1,43 +1,24 @@
 #include "game/rollback_journal.h"
 
-#include <array>
+#include <set>
+#include <utility>
 
+#include "game/crc32.h"
 #include "game/game_folder.h"
-#include "game/installation_plan.h"
+#include "game/installation_limits.h"
 #include "platform/paths.h"
 
 namespace pitboard {
 namespace {
 
-constexpr std::string_view kHeader = "PITBOARD JOURNAL\x1a\x01";
-constexpr std::string_view kEndMark = "END.";
-// Far more than an installation writes: 2 places of gp2.exe, 16 files.
-constexpr std::uint32_t kMaxEntries = 64;
-constexpr std::uint64_t kMaxExeBytes = 1u << 16;
-// A kept season: every track file of the largest size, and gp2.exe's places.
-constexpr std::uint64_t kMaxKeptBytes = (kSlotCount + 1) * (kMaxCircuitFileBytes + 64) + 4096;
+// The journal and the kept seasons share a form; their versions differ, so
+// that neither is ever taken for the other.
+constexpr std::string_view kJournalHeader = "PITBOARD JOURNAL\x1a\x02";
+constexpr std::string_view kSeasonHeader = "PITBOARD JOURNAL\x1a\x01";
+static_assert(kJournalHeader.size() + 4 == kRecordHeaderBytes);
+constexpr std::uint32_t kMaxEntries = 2 + kSlotCount + 2;
 
-std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes)
-    crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
-void PutNumber(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
-
-// Reads the journal from its start; every read fails past the end.
+// Reads a record from its start; every read fails past the end.
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
@@ -62,73 +43,75 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-bool Acceptable(const JournalEntry& entry) {
+bool SlotFits(const JournalEntry& entry) {
   switch (entry.kind) {
     case JournalEntry::Kind::kExeBytes:
-      return entry.slot == 0 && !entry.before.empty() && entry.before.size() <= kMaxExeBytes;
+      return entry.slot == 0;
     case JournalEntry::Kind::kTrackFile:
-      return entry.slot >= 1 && entry.slot <= kSlotCount && entry.offset == 0 &&
-             entry.before.size() <= kMaxCircuitFileBytes;
     case JournalEntry::Kind::kNoTrackFile:
-      return entry.slot >= 1 && entry.slot <= kSlotCount && entry.offset == 0 &&
-             entry.before.empty();
+      return entry.slot >= 1 && entry.slot <= kSlotCount && entry.offset == 0;
     case JournalEntry::Kind::kKeptFile:
-      return entry.slot >= 1 && entry.slot <= 2 && entry.offset == 0 &&
-             entry.before.size() <= kMaxKeptBytes;
     case JournalEntry::Kind::kNoKeptFile:
-      return entry.slot >= 1 && entry.slot <= 2 && entry.offset == 0 && entry.before.empty();
+      return entry.slot >= 1 && entry.slot <= 2 && entry.offset == 0;
   }
   return false;
 }
 
-}  // namespace
-
-std::string JournalPathIn(const std::string& GameDir) {
-  return platform::JoinPath(GameDir, kJournalName);
+// An entry of the journal: gp2.exe's places hold exactly their bytes,
+// files none.
+bool JournalAccepts(const JournalEntry& entry) {
+  if (!SlotFits(entry)) return false;
+  if (entry.kind == JournalEntry::Kind::kExeBytes)
+    return entry.before.size() == kLapTableSize || entry.before.size() == kNameTableSize;
+  return entry.before.empty();
 }
 
-std::string LockPathIn(const std::string& GameDir) {
-  return platform::JoinPath(GameDir, kLockName);
-}
-
-std::string NewTrackFilePath(const std::string& GameDir, int slot) {
-  // f1ct01.dat gives f1ct01.dat.pitboard-new, beside it in circuits.
-  return F1CT(GameDir, slot) + ".pitboard-new";
-}
-
-std::string KeptSeasonPath(const std::string& GameDir, KeptSeason season) {
-  return platform::JoinPath(GameDir, season == KeptSeason::kOriginal ? "pitboard-original.season"
-                                                                     : "pitboard-undo.season");
-}
-
-std::string EncodeJournal(const JournalEntries& entries) {
-  std::string out(kHeader);
-  PutNumber(out, entries.size(), 4);
-  for (const JournalEntry& entry : entries) {
-    PutNumber(out, static_cast<std::uint8_t>(entry.kind), 1);
-    PutNumber(out, static_cast<std::uint64_t>(entry.slot), 1);
-    PutNumber(out, entry.offset, 8);
-    PutNumber(out, entry.before.size(), 8);
-    out += entry.before;
+// An entry of a kept season: a track file holds its bytes.
+bool SeasonAccepts(const JournalEntry& entry) {
+  if (!SlotFits(entry)) return false;
+  switch (entry.kind) {
+    case JournalEntry::Kind::kExeBytes:
+      return !entry.before.empty() && entry.before.size() <= kNameTableSize;
+    case JournalEntry::Kind::kTrackFile:
+      return entry.before.size() <= kMaxCircuitFileBytes;
+    case JournalEntry::Kind::kNoTrackFile:
+      return entry.before.empty();
+    case JournalEntry::Kind::kKeptFile:
+    case JournalEntry::Kind::kNoKeptFile:
+      return false;
   }
-  out += kEndMark;
-  PutNumber(out, Crc32(out), 4);
+  return false;
+}
+
+std::string Encode(std::string_view header, const JournalEntries& entries) {
+  std::string out(header);
+  PutNumber(out, entries.size(), 4);
+  for (const JournalEntry& entry : entries)
+    out += EntryHeader(entry, entry.before.size()) + entry.before;
+  out += kRecordEndMark;
+  Crc32 crc;
+  crc.Add(out);
+  PutNumber(out, crc.Value(), 4);
   return out;
 }
 
-std::optional<JournalEntries> DecodeJournal(std::string_view bytes) {
+std::optional<JournalEntries> Decode(std::string_view header, std::string_view bytes,
+                                     bool (*accepts)(const JournalEntry&)) {
   constexpr std::size_t kTrailer = 4;  // the checksum
-  if (bytes.size() < kHeader.size() + 4 + kEndMark.size() + kTrailer) return std::nullopt;
-  if (bytes.substr(0, kHeader.size()) != kHeader) return std::nullopt;
+  if (bytes.size() < header.size() + 4 + kRecordEndMark.size() + kTrailer) return std::nullopt;
+  if (bytes.substr(0, header.size()) != header) return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - kTrailer);
   std::uint64_t crc = 0;
   Reader trailer(bytes.substr(body.size()));
-  if (!trailer.Number(4, crc) || crc != Crc32(body)) return std::nullopt;
+  Crc32 computed;
+  computed.Add(body);
+  if (!trailer.Number(4, crc) || crc != computed.Value()) return std::nullopt;
 
-  Reader reader(body.substr(kHeader.size()));
+  Reader reader(body.substr(header.size()));
   std::uint64_t count = 0;
   if (!reader.Number(4, count) || count > kMaxEntries) return std::nullopt;
   JournalEntries entries;
+  std::set<std::pair<int, int>> named;  // each place once
   for (std::uint64_t i = 0; i < count; ++i) {
     JournalEntry entry;
     std::uint64_t kind = 0, slot = 0, length = 0;
@@ -137,12 +120,93 @@ std::optional<JournalEntries> DecodeJournal(std::string_view bytes) {
       return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind);
     entry.slot = static_cast<int>(slot);
-    if (!Acceptable(entry)) return std::nullopt;
+    if (!accepts(entry)) return std::nullopt;
+    const bool file = entry.kind != JournalEntry::Kind::kExeBytes;
+    const int group = !file ? 0
+                      : entry.kind == JournalEntry::Kind::kTrackFile ||
+                              entry.kind == JournalEntry::Kind::kNoTrackFile
+                          ? 1
+                          : 2;
+    const int place = file ? entry.slot : static_cast<int>(entry.before.size());
+    if (!named.insert({group, place}).second) return std::nullopt;
     entries.push_back(std::move(entry));
   }
   std::string end;
-  if (!reader.Bytes(kEndMark.size(), end) || end != kEndMark || !reader.Done()) return std::nullopt;
+  if (!reader.Bytes(kRecordEndMark.size(), end) || end != kRecordEndMark || !reader.Done())
+    return std::nullopt;
   return entries;
 }
+
+}  // namespace
+
+void PutNumber(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+}
+
+std::string EntryHeader(const JournalEntry& entry, std::uint64_t length) {
+  std::string out;
+  PutNumber(out, static_cast<std::uint8_t>(entry.kind), 1);
+  PutNumber(out, static_cast<std::uint64_t>(entry.slot), 1);
+  PutNumber(out, entry.offset, 8);
+  PutNumber(out, length, 8);
+  return out;
+}
+
+std::string JournalPathIn(const std::string& GameDir) {
+  return platform::JoinPath(GameDir, kJournalName);
+}
+
+std::string JournalDraftPathIn(const std::string& GameDir) {
+  return NewFilePath(JournalPathIn(GameDir));
+}
+
+std::string LockPathIn(const std::string& GameDir) {
+  return platform::JoinPath(GameDir, kLockName);
+}
+
+std::string NewFilePath(const std::string& path) { return path + ".pitboard-new"; }
+
+std::string OldFilePath(const std::string& path) { return path + ".pitboard-old"; }
+
+std::string NewTrackFilePath(const std::string& GameDir, int slot) {
+  // f1ct01.dat gives f1ct01.dat.pitboard-new, beside it in circuits.
+  return NewFilePath(F1CT(GameDir, slot));
+}
+
+std::string KeptSeasonPath(const std::string& GameDir, KeptSeason season) {
+  return platform::JoinPath(GameDir, season == KeptSeason::kOriginal ? "pitboard-original.season"
+                                                                     : "pitboard-undo.season");
+}
+
+std::string PathOf(const JournalEntry& entry, const std::string& GameDir) {
+  switch (entry.kind) {
+    case JournalEntry::Kind::kExeBytes:
+      return GameExePathIn(GameDir);
+    case JournalEntry::Kind::kTrackFile:
+    case JournalEntry::Kind::kNoTrackFile:
+      return F1CT(GameDir, entry.slot);
+    case JournalEntry::Kind::kKeptFile:
+    case JournalEntry::Kind::kNoKeptFile:
+      break;
+  }
+  return KeptSeasonPath(GameDir, static_cast<KeptSeason>(entry.slot));
+}
+
+std::string EncodeJournal(const JournalEntries& entries) { return Encode(kJournalHeader, entries); }
+
+std::optional<JournalEntries> DecodeJournal(std::string_view bytes) {
+  if (bytes.size() > kMaxJournalBytes) return std::nullopt;
+  return Decode(kJournalHeader, bytes, JournalAccepts);
+}
+
+std::string EncodeKeptSeason(const JournalEntries& entries) {
+  return Encode(kSeasonHeader, entries);
+}
+
+std::optional<JournalEntries> DecodeKeptSeason(std::string_view bytes) {
+  return Decode(kSeasonHeader, bytes, SeasonAccepts);
+}
+
+std::string_view KeptSeasonHeader() { return kSeasonHeader; }
 
 }  // namespace pitboard

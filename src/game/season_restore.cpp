@@ -1,32 +1,16 @@
 #include "game/season_restore.h"
 
 #include "game/installation_messages.h"
+#include "game/journal_put_back.h"
 #include "game/journaled_write.h"
+#include "game/kept_season.h"
 #include "game/recovery.h"
 #include "platform/file_lock.h"
+#include "platform/interruption.h"
 #include "platform/operation_scope.h"
 
 namespace pitboard {
 namespace {
-
-// A kept season holds gp2.exe's two places at the edition's offsets, then
-// the 16 track files in order.
-bool FitsTheGame(const JournalEntries& kept, const PatchOffsets& offsets) {
-  if (kept.size() != 2 + static_cast<std::size_t>(kSlotCount)) return false;
-  if (kept[0].kind != JournalEntry::Kind::kExeBytes || kept[0].offset != offsets.lapTable ||
-      kept[0].before.size() != kLapTableSize)
-    return false;
-  if (kept[1].kind != JournalEntry::Kind::kExeBytes || kept[1].offset != offsets.nameRegion ||
-      kept[1].before.size() != kNameTableSize)
-    return false;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const JournalEntry& entry = kept[static_cast<std::size_t>(slot) + 1];
-    if (entry.slot != slot || (entry.kind != JournalEntry::Kind::kTrackFile &&
-                               entry.kind != JournalEntry::Kind::kNoTrackFile))
-      return false;
-  }
-  return true;
-}
 
 InstallResult Refused(std::string message) {
   InstallResult result;
@@ -34,17 +18,36 @@ InstallResult Refused(std::string message) {
   return result;
 }
 
-}  // namespace
+// What putting the kept season back changes: gp2.exe's two places and
+// every track file, copied from the season file as it is written.
+Changes ChangesOf(const SeasonState& now, const KeptSeasonIndex& kept, const std::string& path) {
+  Changes changes;
+  changes.exe.push_back({now.offsets.lapTable, now.lapTable, kept.lapTable});
+  changes.exe.push_back({now.offsets.nameRegion, now.nameRegion, kept.nameRegion});
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::size_t index = static_cast<std::size_t>(slot) - 1;
+    const bool existed = now.trackLengths[index].has_value();
+    const auto& track = kept.tracks[index];
+    if (!existed && !track) continue;
+    FileChange change{JournalEntry::Kind::kTrackFile, slot, existed, std::nullopt, false};
+    if (track)
+      change.after = std::vector<FilePiece>{FilePiece::Range(path, track->offset, track->length)};
+    changes.files.push_back(std::move(change));
+  }
+  return changes;
+}
 
-InstallResult RestoreSeason(KeptSeason season, const GameFolder& game, const Language& language,
+InstallResult RestoreLocked(KeptSeason season, const GameFolder& game, const Language& language,
                             TrackInfo& current, FileSystem& files) {
-  const OperationScope operation;
   const platform::LockAttempt lock = platform::TryLockFile(LockPathIn(game.GameDir));
   if (!lock.lock)
     return Refused(lock.heldElsewhere ? AnotherInstallationMessage(game.GameDir)
                                       : NotLockedMessage(game.GameDir, lock.status.error()));
+  // A damaged journal cannot say what to put back; a whole kept season
+  // replaces everything it may have left mixed, so that is the way back.
   const RecoveryResult recovery = RecoverLockedGameFolder(game.GameDir, files);
   if (recovery.outcome == RecoveryResult::Outcome::kFailed) return Refused(recovery.message);
+  const bool damaged = recovery.outcome == RecoveryResult::Outcome::kDamaged;
 
   const OpenedGameFolder opened = OpenGameFolder(game.GameDir, game.GameEdition, files);
   const std::string& exe = opened.game.GameExePath;
@@ -55,36 +58,45 @@ InstallResult RestoreSeason(KeptSeason season, const GameFolder& game, const Lan
 
   const std::string path = KeptSeasonPath(game.GameDir, season);
   if (!files.IsFile(path)) return Refused(NothingKeptMessage(path, season == KeptSeason::kUndo));
-  std::string bytes;
-  const Status read = ReadWholeFile(files, path, 64u << 20, bytes);
-  if (!read.ok()) return Refused(KeptUnreadableMessage(path, read.error()));
-  const std::optional<JournalEntries> kept = DecodeJournal(bytes);
-  if (!kept || !FitsTheGame(*kept, offsets))
-    return Refused(KeptUnreadableMessage(path, "it is damaged, or of another edition of GP2"));
+  KeptSeasonIndex kept;
+  if (const Status read = ReadKeptSeason(files, path, offsets, kept); !read.ok())
+    return Refused(KeptUnreadableMessage(path, read.error()));
 
-  JournalEntries now;
-  Status state = ReadSeasonState(game.GameDir, offsets, files, {}, now);
-  if (!state.ok()) return Refused(SeasonNotKeptMessage(game.GameDir, state.error()));
-  std::vector<Change> changes;
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    const JournalEntry& target = (*kept)[i];
-    std::optional<std::string> after;
-    if (target.kind != JournalEntry::Kind::kNoTrackFile) after = target.before;
-    changes.push_back({now[i], std::move(after)});
-  }
-  state = KeepSeasonChanges(game.GameDir, now, files, changes);
-  if (!state.ok()) return Refused(SeasonNotKeptMessage(game.GameDir, state.error()));
+  SeasonState now;
+  if (const Status state = ReadSeasonState(game.GameDir, offsets, files, now); !state.ok())
+    return Refused(SeasonNotKeptMessage(game.GameDir, state.error()));
+  Changes changes = ChangesOf(now, kept, path);
+  std::vector<FileChange> seasons = KeepSeasonChanges(game.GameDir, now, files);
+  changes.files.insert(changes.files.begin(), seasons.begin(), seasons.end());
 
   const WriteOutcome outcome = WriteUnderJournal(changes, game.GameDir, files);
   InstallResult result;
   result.edition = opened.game.GameEdition;
-  result.recovery = recovery.message;
+  result.recovery = damaged ? std::string() : recovery.message;
   result.interruption = outcome.interruption;
   result.status = outcome.status;
-  if (!result.status.ok()) return result;
+  if (!result.status.ok()) {
+    if (damaged) result.status = Status::Failure(result.status.error() + " " + recovery.message);
+    return result;
+  }
+  // The season is whole again: what the damaged journal's installation
+  // left beside the files is of no use now.
+  if (damaged) static_cast<void>(RemoveWorkingFiles(game.GameDir, files));
   Language naming = language;
   naming.edition = result.edition;
   result.installed = ReadActualSet(game.GameDir, current, naming, files);
+  return result;
+}
+
+}  // namespace
+
+InstallResult RestoreSeason(KeptSeason season, const GameFolder& game, const Language& language,
+                            TrackInfo& current, FileSystem& files) {
+  const OperationScope operation;
+  // Held from before the lock is taken until after it is gone.
+  const platform::InterruptionGuard interruption;
+  InstallResult result = RestoreLocked(season, game, language, current, files);
+  if (result.interruption == 0) result.interruption = interruption.Pending();
   return result;
 }
 

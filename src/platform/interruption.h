@@ -8,6 +8,8 @@ namespace pitboard::platform {
 // back first. Noting is process-wide, whichever thread the request reaches.
 // When the guard goes, the program's earlier handling comes back; a request
 // noted and not acted on is then lost, so the caller acts on Pending().
+// Guards nest: an inner one shares what the outermost one notes, so a
+// command can hold one over the whole of its work and its report.
 class InterruptionGuard {
  public:
   InterruptionGuard();
@@ -26,5 +28,9 @@ inline int InterruptedExitStatus(int signal) { return 128 + signal; }
 // Ends the program as the signal would have, after an installation that it
 // interrupted has put everything back.
 [[noreturn]] void EndAsInterrupted(int signal);
+
+// Ends the program with success, after an installation that a request to
+// end it reached only once it was complete, and that said so.
+[[noreturn]] void EndAsCompleted();
 
 }  // namespace pitboard::platform

@@ -1,6 +1,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/interruption.h"
 
 namespace pitboard::platform {
@@ -10,6 +12,8 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t pendingSignal = 0;
 struct sigaction earlier[3];
+// Guards nest: the outermost one takes the signals and gives them back.
+int depth = 0;
 
 extern "C" void NoteSignal(int signal) {
   if (pendingSignal == 0) pendingSignal = signal;
@@ -20,6 +24,7 @@ extern "C" void NoteSignal(int signal) {
 // A handler rather than a blocked mask: a mask holds only for the thread
 // that sets it, and a window's program has threads of its toolkit too.
 InterruptionGuard::InterruptionGuard() {
+  if (depth++ > 0) return;
   pendingSignal = 0;
   struct sigaction noting {};
   noting.sa_handler = NoteSignal;
@@ -29,6 +34,7 @@ InterruptionGuard::InterruptionGuard() {
 }
 
 InterruptionGuard::~InterruptionGuard() {
+  if (--depth > 0) return;
   for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &earlier[i], nullptr);
 }
 
@@ -42,5 +48,7 @@ void EndAsInterrupted(int signal) {
   raise(signal);
   _exit(InterruptedExitStatus(signal));
 }
+
+void EndAsCompleted() { std::exit(0); }
 
 }  // namespace pitboard::platform

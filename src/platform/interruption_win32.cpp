@@ -12,6 +12,8 @@ namespace {
 
 volatile LONG pendingSignal = 0;
 HANDLE finished = nullptr;
+// Guards nest: the outermost one takes the requests and gives them back.
+int depth = 0;
 
 BOOL WINAPI NoteRequest(DWORD type) {
   const LONG signal = type == CTRL_C_EVENT || type == CTRL_BREAK_EVENT ? SIGINT : SIGTERM;
@@ -26,12 +28,14 @@ BOOL WINAPI NoteRequest(DWORD type) {
 }  // namespace
 
 InterruptionGuard::InterruptionGuard() {
+  if (depth++ > 0) return;
   pendingSignal = 0;
   finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   SetConsoleCtrlHandler(NoteRequest, TRUE);
 }
 
 InterruptionGuard::~InterruptionGuard() {
+  if (--depth > 0) return;
   SetConsoleCtrlHandler(NoteRequest, FALSE);
   if (finished != nullptr) {
     SetEvent(finished);
@@ -43,5 +47,7 @@ InterruptionGuard::~InterruptionGuard() {
 int InterruptionGuard::Pending() const { return static_cast<int>(pendingSignal); }
 
 void EndAsInterrupted(int signal) { std::_Exit(InterruptedExitStatus(signal)); }
+
+void EndAsCompleted() { std::exit(0); }
 
 }  // namespace pitboard::platform

@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 class StartRecoveryTest : public MainWindowFixture {
  protected:
   // A stored demo game left as an installation leaves it when it is killed
-  // after writing slot 1: the new bytes in place, the old in the journal.
+  // after replacing slot 1: the new file in place, the old kept beside it.
   void InterruptedInstallation() {
     MakeStoredDemoGame();
     before_ = TakeSnapshot(gameDir_);
-    const std::string old = ReadFileBytes(F1CT(gameDir_, 1));
     temp_.Write("GP2/" + std::string(kJournalName),
-                EncodeJournal({{JournalEntry::Kind::kTrackFile, 1, 0, old}}));
-    temp_.Write("GP2/circuits/f1ct01.dat", "half a new circuit");
+                EncodeJournal({{JournalEntry::Kind::kTrackFile, 1, 0, ""}}));
+    fs::rename(F1CT(gameDir_, 1), OldFilePath(F1CT(gameDir_, 1)));
+    temp_.Write("GP2/circuits/f1ct01.dat", "a new circuit");
   }
 
   Snapshot before_;
@@ -52,12 +52,23 @@ TEST_F(StartRecoveryTest, AJournalCutOffIsRemovedAndAFolderWithoutOneIsLeftAlone
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_TRUE(TakeSnapshot(gameDir_) == clean);
 
-  temp_.Write("GP2/" + std::string(kJournalName), "PITBOARD JOURNAL");
+  // Its journal cut off while it was written under its draft name.
+  temp_.Write("GP2/" + std::string(kJournalName) + ".pitboard-new", "PITBOARD JOURNAL");
   StartModel();
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].style, MessageStyle::kInformation);
   EXPECT_NE(messages_.shown[0].text.find("before it changed anything"), std::string::npos);
   EXPECT_TRUE(TakeSnapshot(gameDir_) == clean);
+
+  // At its own name a journal is whole; one that is not is damage, kept.
+  messages_.shown.clear();
+  temp_.Write("GP2/" + std::string(kJournalName), "PITBOARD JOURNAL");
+  const Snapshot damaged = TakeSnapshot(gameDir_);
+  StartModel();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].style, MessageStyle::kExclamation);
+  EXPECT_NE(messages_.shown[0].text.find("is damaged"), std::string::npos);
+  EXPECT_TRUE(TakeSnapshot(gameDir_) == damaged);
 }
 
 }  // namespace

@@ -117,10 +117,11 @@ TEST_F(OwnNamesTest, ALinkPlantedAtAnyOfItsNamesIsNeverWrittenThrough) {
           fs::create_symlink(outside_, planted);
         }
         const CliRun run = command.run();
-        // A new installation is refused a track file's working name that
-        // something holds; anything else goes ahead.
-        const bool inTheWay = command.what == "install" && name.rfind("circuits/", 0) == 0;
-        EXPECT_EQ(run.status, inTheWay ? 1 : 0) << run.err;
+        // Before a new installation, a track file's working name that
+        // something holds is taken for what an installation interrupted
+        // before it changed anything left, and removed unopened: it goes
+        // ahead like every other command.
+        EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ReadFileBytes(outside_), "the player's notes");
         // No file of the game's became the player's file.
         for (const auto& entry : fs::recursive_directory_iterator(game_)) {

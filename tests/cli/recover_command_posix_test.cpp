@@ -56,6 +56,37 @@ class RecoverCommandTest : public DemoGameCliTest {
            "before it.";
   }
 
+  // The changes of a whole installation of the set, counted on a copy of
+  // the game so that this one stays as it is.
+  std::vector<std::string> InstallationChanges() const {
+    TempFolder other;
+    const std::string game = other.Join("gp2");
+    EXPECT_EQ(RunTool({"demo", game}).status, 0);
+    std::vector<std::string> args = Install();
+    args[1] = game;
+    for (std::size_t i = 4; i < args.size(); ++i) args[i] = game + args[i].substr(game_.size());
+    FaultyFileSystem files;
+    EXPECT_EQ(RunTool(args, files).status, 0);
+    return files.changeLog();
+  }
+
+  // The number of the first change whose log line ends with name.
+  static int ChangeNumber(const std::vector<std::string>& log, const std::string& operation,
+                          const std::string& name) {
+    for (std::size_t i = 0; i < log.size(); ++i)
+      if (log[i].starts_with(operation + " ") && log[i].ends_with(name))
+        return static_cast<int>(i) + 1;
+    ADD_FAILURE() << "no change " << operation << " " << name;
+    return 0;
+  }
+
+  // A change made once the journal is in place, with gp2.exe and some track
+  // files changed.
+  int AChangeUnderTheJournal() const {
+    const std::vector<std::string> log = InstallationChanges();
+    return ChangeNumber(log, "RenameFile", "f1ct05.dat");
+  }
+
   std::string journal_ = JournalPathIn(game_);
 };
 
@@ -68,9 +99,10 @@ TEST_F(RecoverCommandTest, EachCommandOnTheGameFirstPutsBackAnInterruptedInstall
       {"info", "--game", game_, "--dic", dic_, TrackFile(1)},
       Install(),
   };
+  const int change = AChangeUnderTheJournal();
   for (const auto& command : commands) {
     SCOPED_TRACE(command[0]);
-    InstallKilledAt(20);
+    InstallKilledAt(change);
     ASSERT_TRUE(fs::exists(journal_));
     const CliRun run = RunTool(command);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -89,20 +121,22 @@ TEST_F(RecoverCommandTest, RecoverSaysWhatItFoundAndDid) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "No installation into " + game_ + " was interrupted: nothing to put back.\n");
 
-  InstallKilledAt(30);
+  InstallKilledAt(AChangeUnderTheJournal());
   run = RunTool({"recover", game_});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, Recovered() + "\n");
   EXPECT_TRUE(TakeSnapshot(game_) == before);
 
-  // A journal cut off while it was written: nothing had changed.
-  const std::string whole = EncodeJournal({{JournalEntry::Kind::kTrackFile, 1, 0, "x"}});
-  temp_.Write("gp2/" + std::string(kJournalName), whole.substr(0, whole.size() - 3));
+  // A journal cut off while it was written, under its draft name: nothing
+  // had changed.
+  const std::string whole = EncodeJournal({{JournalEntry::Kind::kTrackFile, 1, 0, ""}});
+  temp_.Write("gp2/" + std::string(kJournalName) + ".pitboard-new",
+              whole.substr(0, whole.size() - 3));
   run = RunTool({"recover", game_});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "An installation into " + game_ +
-                         " was interrupted before it changed anything; its unfinished journal "
-                         "was removed.\n");
+                         " was interrupted before it changed anything; the files it had begun "
+                         "to write were removed.\n");
   EXPECT_TRUE(TakeSnapshot(game_) == before);
 
   ExpectOneLineFailure(RunTool({"recover", temp_.Join("nowhere")}), "no such folder");
@@ -123,7 +157,7 @@ TEST_F(RecoverCommandTest, ARecoveryWhoseReportIsLostExitsThree) {
 }
 
 TEST_F(RecoverCommandTest, WhileAnotherInstallationHoldsTheFolderItsJournalIsLeftAlone) {
-  InstallKilledAt(30);
+  InstallKilledAt(AChangeUnderTheJournal());
   const Snapshot interrupted = TakeSnapshot(game_);
   // Another installation holds the lock: the journal is its own.
   const platform::LockAttempt other = platform::TryLockFile(LockPathIn(game_));
@@ -137,24 +171,51 @@ TEST_F(RecoverCommandTest, WhileAnotherInstallationHoldsTheFolderItsJournalIsLef
   EXPECT_TRUE(TakeSnapshot(game_) == interrupted);
 }
 
-TEST_F(RecoverCommandTest, ASignalWhileItInstallsPutsEverythingBackAndEndsWithItsStatus) {
+// A request to end the program at any change of an installation: until
+// the journal goes, the old season is put back, said, and the exit status
+// is the signal's; after it, the new season is complete, the rows and a
+// line that says so are printed, and the status is success.
+TEST_F(RecoverCommandTest, ASignalAtAnyChangeEndsWithOneSeasonWholeAndSaysWhich) {
   const Snapshot before = TakeSnapshot(game_);
+  const std::vector<std::string> log = InstallationChanges();
+  const int removal = ChangeNumber(log, "DeleteFile", kJournalName);
+  ASSERT_LT(removal, static_cast<int>(log.size()));  // the kept old files go after it
   struct Case {
     int signal;
     int status;
   };
   for (const Case& c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
-    for (const int n : {1, 6, 25}) {
-      SCOPED_TRACE("signal " + std::to_string(c.signal) + " at change " + std::to_string(n));
+    for (int n = 1; n <= static_cast<int>(log.size()); ++n) {
+      // Every change for one signal; the first, the last before the
+      // journal goes, and the last of all for the others.
+      if (c.signal != SIGINT && n != 1 && n != removal && n != static_cast<int>(log.size()))
+        continue;
+      SCOPED_TRACE("signal " + std::to_string(c.signal) + " at change " + std::to_string(n) + ", " +
+                   log[static_cast<std::size_t>(n) - 1]);
       FaultyFileSystem files;
       files.RaiseAtChange(n, c.signal);
       const CliRun run = RunTool(Install(), files);
-      EXPECT_EQ(run.status, c.status) << run.err;
-      EXPECT_EQ(run.err,
-                "pitboard-cli: The set was not installed: the installation was interrupted. The "
-                "track files and gp2.exe are as they were before.\n");
-      EXPECT_EQ(run.out, "");
-      EXPECT_TRUE(TakeSnapshot(game_) == before);
+      EXPECT_FALSE(fs::exists(journal_));
+      if (n < removal) {
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err,
+                  "pitboard-cli: The set was not installed: the installation was interrupted. "
+                  "The track files and gp2.exe are as they were before.\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(TakeSnapshot(game_) == before);
+      } else {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err,
+                  "pitboard-cli: The installation was complete when the request to end the "
+                  "program came: the new season is in place.\n");
+        EXPECT_EQ(Lines(run.out).size(), 16u);
+        EXPECT_EQ(ReadFileBytes(TrackFile(1)), ReadFileBytes(Trackset("cote.dat")));
+        // Back to the old season for the next case.
+        ASSERT_EQ(RunTool({"undo", game_}).status, 0);
+        for (const char* kept : {"pitboard-original.season", "pitboard-undo.season"})
+          fs::remove(platform::JoinPath(game_, kept));
+        EXPECT_TRUE(TakeSnapshot(game_) == before);
+      }
     }
   }
   // Outside an installation the signals do as they did before.

@@ -491,9 +491,8 @@ std::vector<std::string> PrepareEveryKindOfChange(GameUnderTest& g) {
 
 // The number of the first change of an installation that does operation to
 // the file named name, in any folder.
-int ChangeNumberOf(const FaultyFileSystem& files, const std::string& operation,
+int ChangeNumberOf(const std::vector<std::string>& log, const std::string& operation,
                    const std::string& name) {
-  const std::vector<std::string>& log = files.changeLog();
   const auto found = std::find_if(log.begin(), log.end(), [&](const std::string& change) {
     return change.starts_with(operation + " ") && change.ends_with(name);
   });
@@ -527,6 +526,9 @@ TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
     log = files.changeLog();
     ASSERT_GT(count, 2);
   }
+  // Once the journal is gone the installation is done: what fails after it
+  // (removing the old files it kept) leaves the new season.
+  const int removal = ChangeNumberOf(log, "DeleteFile", kJournalName);
   for (const bool corrupt : {false, true}) {
     for (int n = 1; n <= count; ++n) {
       // Only a write has bytes to damage.
@@ -542,6 +544,11 @@ TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
         files.FailChange(n);
       TrackInfo current;
       const InstallResult result = InstallSet(set, g.game, g.language, current, files);
+      if (n > removal) {
+        EXPECT_TRUE(result.status.ok()) << result.status.error();
+        EXPECT_FALSE(g.Files() == before);
+        continue;
+      }
       ASSERT_FALSE(result.status.ok());
       EXPECT_NE(result.status.error().find("could not be written ("), std::string::npos)
           << result.status.error();
@@ -553,7 +560,8 @@ TEST(InstallerTest, AFailureAtAnyWritePutsEveryFileBackAsItWas) {
 }
 
 TEST(InstallerTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
-  const int first = ChangeNumberOf(CountedInstallation(), "WriteFile", "f1ct01.dat.pitboard-new");
+  const int first =
+      ChangeNumberOf(CountedInstallation().changeLog(), "WriteFile", "f1ct01.dat.pitboard-new");
   GameUnderTest g;
   FaultyFileSystem files;
   files.FailChange(first);  // after gp2.exe's two places, the first track file
@@ -569,20 +577,26 @@ TEST(InstallerTest, FilesThatCannotBePutBackAreEachNamedOnce) {
   GameUnderTest g;
   const std::string source = g.AddSource("new.dat", Circuit("New", "N", "5"));
   const Snapshot before = g.Files();
-  const int second = ChangeNumberOf(CountedInstallation(), "WriteFile", "f1ct02.dat.pitboard-new");
+  // The kept seasons, gp2.exe and f1ct01.dat have changed when f1ct02.dat
+  // is to be moved aside, and from there on the medium is gone.
+  const int second =
+      ChangeNumberOf(CountedInstallation().changeLog(), "RenameFile", "f1ct02.dat.pitboard-old");
   FaultyFileSystem files;
-  files.FailChangesFrom(second);  // gp2.exe's two places and f1ct01.dat are written
+  files.FailChangesFrom(second);
   TrackInfo current;
   const InstallResult result = InstallSet({source}, g.game, g.language, current, files);
   const std::string journal = JournalPathIn(g.game.GameDir);
-  // f1ct02.dat was never written, so it is no file that could not be put back.
+  // f1ct02.dat was never moved, so it is no file that could not be put back.
   EXPECT_EQ(result.status.error(),
             "The set was not installed: " + g.Track(2) +
                 " could not be written (medium gone). These files could not be put back as "
                 "they were: " +
-                g.Track(1) + " (medium gone), " + g.game.GameExePath +
-                " (medium gone). The journal " + journal +
-                " is kept, and the next start of Pitboard or of pitboard-cli puts them back.");
+                g.Track(1) + " (medium gone), " + g.game.GameExePath + " (medium gone), " +
+                KeptSeasonPath(g.game.GameDir, KeptSeason::kUndo) + " (medium gone), " +
+                KeptSeasonPath(g.game.GameDir, KeptSeason::kOriginal) +
+                " (medium gone). The journal " + journal + " is kept: pitboard-cli recover \"" +
+                g.game.GameDir +
+                "\", or the next start of Pitboard, puts them back once the cause is mended.");
   // The journal is there for the next start, which puts everything back.
   ASSERT_TRUE(fs::exists(journal));
   const std::unique_ptr<FileSystem> local = MakeLocalFileSystem();
@@ -593,7 +607,7 @@ TEST(InstallerTest, FilesThatCannotBePutBackAreEachNamedOnce) {
 
 // A write refused before it began (a medium gone, a read-only file) changed
 // nothing, so nothing of it is a file that could not be put back. The first
-// write is the journal's.
+// write is that of the original season, kept before anything changes.
 TEST(InstallerTest, APlaceThatWasNeverWrittenNeedsNoPuttingBack) {
   GameUnderTest g;
   const Snapshot before = g.Files();
@@ -602,7 +616,7 @@ TEST(InstallerTest, APlaceThatWasNeverWrittenNeedsNoPuttingBack) {
   TrackInfo current;
   const InstallResult result = InstallSet({}, g.game, g.language, current, files);
   EXPECT_EQ(result.status.error(),
-            "The set was not installed: " + JournalPathIn(g.game.GameDir) +
+            "The set was not installed: " + KeptSeasonPath(g.game.GameDir, KeptSeason::kOriginal) +
                 " could not be written (medium gone). The track files and gp2.exe are as they "
                 "were before.");
   EXPECT_TRUE(g.Files() == before);

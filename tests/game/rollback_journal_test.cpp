@@ -5,18 +5,20 @@
 #include <string>
 
 #include "game/game_folder.h"
+#include "game/installation_limits.h"
 #include "platform/paths.h"
 
 namespace pitboard {
 namespace {
 
+// A journal holds gp2.exe's places as they were, and of the files only
+// whether they were there: they are kept by a rename.
 JournalEntries EveryKind() {
-  return {{JournalEntry::Kind::kExeBytes, 0, 0x123456, std::string(16, '\x50')},
-          {JournalEntry::Kind::kExeBytes, 0, 0x200000, std::string("names\0and\0more", 14)},
-          {JournalEntry::Kind::kTrackFile, 1, 0, "old circuit"},
-          {JournalEntry::Kind::kTrackFile, 2, 0, ""},
+  return {{JournalEntry::Kind::kExeBytes, 0, 0x123456, std::string(kLapTableSize, '\x50')},
+          {JournalEntry::Kind::kExeBytes, 0, 0x200000, std::string(kNameTableSize, 'n')},
+          {JournalEntry::Kind::kTrackFile, 1, 0, ""},
           {JournalEntry::Kind::kNoTrackFile, 16, 0, ""},
-          {JournalEntry::Kind::kKeptFile, 2, 0, "a kept season"},
+          {JournalEntry::Kind::kKeptFile, 2, 0, ""},
           {JournalEntry::Kind::kNoKeptFile, 1, 0, ""}};
 }
 
@@ -24,6 +26,17 @@ TEST(RollbackJournalTest, AWholeJournalGivesBackItsEntries) {
   const std::optional<JournalEntries> decoded = DecodeJournal(EncodeJournal(EveryKind()));
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(*decoded, EveryKind());
+  EXPECT_LE(EncodeJournal(EveryKind()).size(), kMaxJournalBytes);
+}
+
+TEST(RollbackJournalTest, AKeptSeasonAndAJournalAreNeverTakenForEachOther) {
+  const JournalEntries season = {
+      {JournalEntry::Kind::kExeBytes, 0, 0x123456, std::string(kLapTableSize, '\x50')},
+      {JournalEntry::Kind::kTrackFile, 1, 0, "old circuit"},
+      {JournalEntry::Kind::kNoTrackFile, 2, 0, ""}};
+  EXPECT_EQ(DecodeKeptSeason(EncodeKeptSeason(season)), season);
+  EXPECT_FALSE(DecodeJournal(EncodeKeptSeason(season)).has_value());
+  EXPECT_FALSE(DecodeKeptSeason(EncodeJournal(EveryKind())).has_value());
 }
 
 TEST(RollbackJournalTest, AJournalCutOffOrDamagedAnywhereIsNoJournal) {
@@ -40,12 +53,15 @@ TEST(RollbackJournalTest, AJournalCutOffOrDamagedAnywhereIsNoJournal) {
 
 TEST(RollbackJournalTest, AJournalNamingPlacesNoInstallationChangesIsRefused) {
   const JournalEntries forged[] = {
-      {{JournalEntry::Kind::kTrackFile, 0, 0, "x"}},
-      {{JournalEntry::Kind::kTrackFile, 17, 0, "x"}},
-      {{JournalEntry::Kind::kExeBytes, 3, 0, "x"}},
+      {{JournalEntry::Kind::kTrackFile, 0, 0, ""}},
+      {{JournalEntry::Kind::kTrackFile, 17, 0, ""}},
+      {{JournalEntry::Kind::kExeBytes, 3, 0, std::string(kLapTableSize, 'x')}},
       {{JournalEntry::Kind::kExeBytes, 0, 0, ""}},
+      {{JournalEntry::Kind::kExeBytes, 0, 0, std::string(kLapTableSize + 1, 'x')}},
+      {{JournalEntry::Kind::kTrackFile, 4, 0, "bytes of a file, which the journal never holds"}},
+      {{JournalEntry::Kind::kTrackFile, 4, 0, ""}, {JournalEntry::Kind::kNoTrackFile, 4, 0, ""}},
       {{JournalEntry::Kind::kNoTrackFile, 4, 0, "bytes of a file that was not there"}},
-      {{JournalEntry::Kind::kKeptFile, 3, 0, "x"}},
+      {{JournalEntry::Kind::kKeptFile, 3, 0, ""}},
       {{JournalEntry::Kind::kNoKeptFile, 1, 0, "x"}},
       {{static_cast<JournalEntry::Kind>(5), 1, 0, "x"}},
   };

@@ -4,8 +4,8 @@ namespace pitboard::scenarios {
 
 Question InstallRefused() {
   return Message("Install Set", MessageStyle::kExclamation,
-                 "The set was not installed: %G/pitboard.journal could not be written (medium "
-                 "gone). The track files and gp2.exe are as they were before.");
+                 "The set was not installed: %G/pitboard-original.season could not be written "
+                 "(medium gone). The track files and gp2.exe are as they were before.");
 }
 
 Question SaveTrackListDialog() {

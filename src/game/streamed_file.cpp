@@ -1,0 +1,102 @@
+#include "game/streamed_file.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "game/crc32.h"
+#include "game/installation_limits.h"
+
+namespace pitboard {
+namespace {
+
+const char* const kReadBackDiffers = "the bytes read back differ from those written";
+
+// Hands the bytes of the pieces, in order, to take, at most kCopyPieceBytes
+// at a time; a range is read afresh each time.
+Status EachPart(const FileSystem& files, const std::vector<FilePiece>& pieces,
+                const std::function<Status(const std::string&)>& take) {
+  std::string part;
+  for (const FilePiece& piece : pieces) {
+    if (piece.from.empty()) {
+      for (std::size_t done = 0; done < piece.bytes.size(); done += kCopyPieceBytes) {
+        if (Status status = take(piece.bytes.substr(done, kCopyPieceBytes)); !status.ok())
+          return status;
+      }
+      continue;
+    }
+    for (std::uint64_t done = 0; done < piece.length;) {
+      const std::uint64_t ask = std::min(kCopyPieceBytes, piece.length - done);
+      const Status read = files.ReadBytes(piece.from, piece.offset + done, ask, part);
+      if (!read.ok()) return Status::Failure(piece.from + " cannot be read: " + read.error());
+      if (part.size() != ask) return Status::Failure(piece.from + " changed while it was copied");
+      if (Status status = take(part); !status.ok()) return status;
+      done += ask;
+    }
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+std::uint64_t StreamedSize(const std::vector<FilePiece>& pieces, bool checksum) {
+  std::uint64_t size = checksum ? 4 : 0;
+  for (const FilePiece& piece : pieces) size += piece.Size();
+  return size;
+}
+
+Status WriteStreamedFile(FileSystem& files, const std::string& path,
+                         const std::vector<FilePiece>& pieces, bool checksum) {
+  // Written in parts of at most kCopyPieceBytes: the first makes the file.
+  std::string pending;
+  std::uint64_t written = 0;
+  bool made = false;
+  Crc32 crc;
+  auto flush = [&]() -> Status {
+    const Status status =
+        made ? files.WriteBytes(path, written, pending) : files.WriteFile(path, pending);
+    made = true;
+    written += pending.size();
+    pending.clear();
+    return status;
+  };
+  auto put = [&](const std::string& part) -> Status {
+    if (checksum) crc.Add(part);
+    pending += part;
+    if (pending.size() < kCopyPieceBytes) return Status::Ok();
+    return flush();
+  };
+  Status status = EachPart(files, pieces, put);
+  if (status.ok() && checksum) {
+    const std::uint32_t value = crc.Value();
+    for (int i = 0; i < 4; ++i) pending.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+  }
+  if (status.ok() && (!pending.empty() || !made)) status = flush();
+  if (!status.ok()) return status;
+
+  // Read back against the pieces read again, and nothing after them.
+  std::uint64_t at = 0;
+  std::string back;
+  Crc32 again;
+  auto compare = [&](const std::string& part) -> Status {
+    if (checksum) again.Add(part);
+    const Status read = files.ReadBytes(path, at, part.size(), back);
+    if (!read.ok()) return read;
+    if (back != part) return Status::Failure(kReadBackDiffers);
+    at += part.size();
+    return Status::Ok();
+  };
+  status = EachPart(files, pieces, compare);
+  if (status.ok() && checksum) {
+    std::string trailer;
+    const std::uint32_t value = again.Value();
+    for (int i = 0; i < 4; ++i) trailer.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    status = compare(trailer);
+  }
+  if (!status.ok()) return status;
+  status = files.ReadBytes(path, at, 1, back);
+  if (!status.ok()) return status;
+  if (!back.empty()) return Status::Failure(kReadBackDiffers);
+  return files.SyncFile(path);
+}
+
+}  // namespace pitboard
