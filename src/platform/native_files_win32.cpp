@@ -116,8 +116,17 @@ Status WriteAll(HANDLE file, std::uint64_t offset, const std::string& data) {
 }
 
 // Clears the name for a new file: whatever is there goes unopened, a link
-// itself and never what it names; a folder is refused.
-Status RemoveForNewFile(const std::filesystem::path& path) {
+// itself and never what it names; a folder is refused. The name of what
+// was there, spelt as on disk, is kept for the new file (path becomes it):
+// names are found whatever their letter case here, and a game copied from
+// the CD keeps its capitals.
+Status RemoveForNewFile(std::filesystem::path& path) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    FindClose(search);
+    path.replace_filename(found.cFileName);
+  }
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
@@ -238,7 +247,7 @@ Status WriteIntoRegularFile(const std::string& text, std::uint64_t offset,
 }
 
 Status CreateNewFile(const std::string& text, const std::string& data) {
-  const std::filesystem::path path = NativePath(text);
+  std::filesystem::path path = NativePath(text);
   if (Status removed = RemoveForNewFile(path); !removed.ok()) return removed;
   NewFile file(path);
   if (!file.made()) return FromSystemError(GetLastError());
@@ -246,7 +255,7 @@ Status CreateNewFile(const std::string& text, const std::string& data) {
 }
 
 Status CopyToNewFile(const std::string& fromText, const std::string& toText) {
-  const std::filesystem::path to = NativePath(toText);
+  std::filesystem::path to = NativePath(toText);
   const Handle source(CreateFileW(NativePath(fromText).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -91,11 +91,10 @@ TEST_F(OwnNamesTest, ALinkPlantedAtAnyOfItsNamesIsNeverWrittenThrough) {
       {"install", [&] { return RunTool(Install()); }},
   };
   const std::vector<std::string> names = {
-      "circuits/f1ct01.dat.pitboard-new",
-      "circuits/f1ct03.dat.pitboard-new",
-      "pitboard-undo.season.pitboard-new",
-      "pitboard-original.season.pitboard-new",
-      kLockName,
+      "circuits/f1ct01.dat.pitboard-new",  "circuits/f1ct03.dat.pitboard-new",
+      "circuits/f1ct01.dat.pitboard-old",  "pitboard-undo.season.pitboard-new",
+      "pitboard-undo.season.pitboard-old", "pitboard-original.season.pitboard-new",
+      "pitboard.journal.pitboard-new",     kLockName,
   };
   for (const Command& command : commands) {
     for (const std::string& name : names) {
@@ -117,10 +116,6 @@ TEST_F(OwnNamesTest, ALinkPlantedAtAnyOfItsNamesIsNeverWrittenThrough) {
           fs::create_symlink(outside_, planted);
         }
         const CliRun run = command.run();
-        // Before a new installation, a track file's working name that
-        // something holds is taken for what an installation interrupted
-        // before it changed anything left, and removed unopened: it goes
-        // ahead like every other command.
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ReadFileBytes(outside_), "the player's notes");
         // No file of the game's became the player's file.

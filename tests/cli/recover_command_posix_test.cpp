@@ -156,6 +156,36 @@ TEST_F(RecoverCommandTest, ARecoveryWhoseReportIsLostExitsThree) {
   EXPECT_TRUE(TakeSnapshot(game_) == before);
 }
 
+TEST_F(RecoverCommandTest, ADamagedJournalIsKeptAndUndoLeadsBack) {
+  const Snapshot before = TakeSnapshot(game_);
+  // The medium goes away half-way: the journal stays, the folder mixed.
+  FaultyFileSystem failing;
+  failing.FailChangesFrom(AChangeUnderTheJournal());
+  ASSERT_EQ(RunTool(Install(), failing).status, 1);
+  std::string bytes = ReadFileBytes(journal_);
+  bytes[bytes.size() / 3] = static_cast<char>(bytes[bytes.size() / 3] ^ 0x10);
+  temp_.Write("gp2/" + std::string(kJournalName), bytes);
+  const Snapshot mixed = TakeSnapshot(game_);
+
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"recover", game_}, Install(),
+        std::vector<std::string>{"installed", game_}}) {
+    SCOPED_TRACE(command[0]);
+    const CliRun run = RunTool(command);
+    ExpectOneLineFailure(run, journal_ + " of an interrupted installation into " + game_ +
+                                  " is damaged (its checks fail)");
+    EXPECT_NE(run.err.find("pitboard-cli undo"), std::string::npos) << run.err;
+    EXPECT_TRUE(TakeSnapshot(game_) == mixed);
+  }
+  const CliRun undo = RunTool({"undo", "--dic", dic_, game_});
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_EQ(Lines(undo.out), SeasonRows());
+  EXPECT_FALSE(fs::exists(journal_));
+  Snapshot season = TakeSnapshot(game_);
+  std::erase_if(season, [](const auto& entry) { return entry.first.ends_with(".season"); });
+  EXPECT_TRUE(season == before);
+}
+
 TEST_F(RecoverCommandTest, WhileAnotherInstallationHoldsTheFolderItsJournalIsLeftAlone) {
   InstallKilledAt(AChangeUnderTheJournal());
   const Snapshot interrupted = TakeSnapshot(game_);

@@ -9,7 +9,8 @@ namespace pitboard::testing {
 
 namespace {
 const char* const kInjected = "injected failure";
-}
+const char* const kNoSpace = "No space left on device";
+}  // namespace
 
 FaultyFileSystem::FaultyFileSystem() : real_(MakeLocalFileSystem()) {}
 
@@ -89,11 +90,26 @@ Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
 Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,
                                     const std::string& data) {
   if (Status status = NextChange("WriteBytes", path, &data, offset); !status.ok()) return status;
+  if (DiskFull()) {
+    const std::uint64_t length = real_->FileLength(path).value_or(0);
+    if (offset + data.size() > length) {
+      // What lies within the file fits, and half of what goes past its end.
+      const std::uint64_t within = offset < length ? length - offset : 0;
+      const std::uint64_t fits = within + (data.size() - within) / 2;
+      if (offset <= length)
+        static_cast<void>(real_->WriteBytes(path, offset, data.substr(0, fits)));
+      return Status::Failure(kNoSpace);
+    }
+  }
   return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
 Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& data) {
   if (Status status = NextChange("WriteFile", path, &data, 0, true); !status.ok()) return status;
+  if (DiskFull() && !data.empty()) {
+    static_cast<void>(real_->WriteFile(path, data.substr(0, data.size() / 2)));
+    return Status::Failure(kNoSpace);
+  }
   if (halfWrites_) {
     const Status half = real_->WriteFile(path, data.substr(0, data.size() / 2));
     return half.ok() ? Status::Failure("No space left on device") : half;
@@ -103,11 +119,13 @@ Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& d
 
 Status FaultyFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
   if (Status status = NextChange("SetFileLength", path); !status.ok()) return status;
+  if (DiskFull() && length > real_->FileLength(path).value_or(0)) return Status::Failure(kNoSpace);
   return real_->SetFileLength(path, length);
 }
 
 Status FaultyFileSystem::CopyFile(const std::string& from, const std::string& to) {
   if (Status status = NextChange("CopyFile", to); !status.ok()) return status;
+  if (DiskFull()) return Status::Failure(kNoSpace);
   if (CurrentChangeCorrupts()) {
     std::string data;
     Status status = ReadWholeFile(*real_, from, 1u << 30, data);

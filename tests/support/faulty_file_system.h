@@ -32,6 +32,11 @@ class FaultyFileSystem final : public FileSystem {
   // Every WriteFile writes the first half of its data, then fails with
   // "No space left on device".
   void HalfWriteFiles() { halfWrites_ = true; }
+  // The disk is full from the n-th change on: a write that needs room (new
+  // bytes past a file's end) puts what fits, half of its new bytes, and
+  // fails with "No space left on device"; writes within a file's length,
+  // renames, removals and syncs need none and go ahead.
+  void FullDiskFromChange(int n) { fullFrom_ = n; }
   // The process ends with std::_Exit(kKilledExitStatus) at the n-th change,
   // before it is made; with torn, a write of data first writes half of it.
   void ExitAtChange(int n, bool torn) {
@@ -87,12 +92,14 @@ class FaultyFileSystem final : public FileSystem {
                     const std::string* data = nullptr, std::uint64_t offset = 0,
                     bool whole = false);
   bool CurrentChangeCorrupts() const { return changes_ == corruptAt_; }
+  bool DiskFull() const { return fullFrom_ > 0 && changes_ >= fullFrom_; }
   static std::string Damaged(std::string data);
 
   std::unique_ptr<FileSystem> real_;
   int failAt_ = 0;
   int corruptAt_ = 0;
   int failFrom_ = 0;
+  int fullFrom_ = 0;
   bool halfWrites_ = false;
   int changes_ = 0;
   int exitAt_ = 0;
