@@ -41,6 +41,14 @@ Status SaveFailedDiscarding(const std::string& path, const std::string& reason,
                          "' could not be removed: " + discarded.error() + ".");
 }
 
+// Why what is at a list's path is not replaced by the list: a sentence.
+std::string NotAListReason(EntryKind kind) {
+  const std::string what = kind == EntryKind::Other ? std::string("It is not a regular file")
+                                                    : std::string("It is ") + EntryKindText(kind) +
+                                                          ", not a regular file";
+  return what + "; a track list is saved only over a regular file or under a new name.";
+}
+
 }  // namespace
 
 Status SaveTrackList(const std::string& path, const std::vector<std::string>& paths,
@@ -57,9 +65,7 @@ Status SaveTrackList(const std::string& path, const std::vector<std::string>& pa
   const Status examined = files.ExamineEntry(path, kind);
   if (!examined.ok()) return SaveFailed(path, examined.error());
   if (kind != EntryKind::Absent && kind != EntryKind::RegularFile)
-    return SaveRefused(path, std::string("It is ") + EntryKindText(kind) +
-                                 ", not a regular file; a track list is saved only over a "
-                                 "regular file or under a new name.");
+    return SaveRefused(path, NotAListReason(kind));
 
   const std::optional<std::string> spare = SpareNameBeside(path, files);
   if (!spare) return SaveRefused(path, "No free name was found beside it for the new file.");

@@ -76,7 +76,8 @@ LockAttempt TryLockFile(const std::string& path) {
       // Not a lock file of ours, which is made alone under its name: a
       // link (symbolic or hard) or a special file, removed unopened.
       if (unlink(path.c_str()) != 0 && errno != ENOENT) {
-        attempt.status = LockFileFailure(path, "is no plain file and cannot be removed", errno);
+        attempt.status =
+            LockFileFailure(path, "is a link or a special file and cannot be removed", errno);
         return attempt;
       }
       continue;
