@@ -66,7 +66,11 @@ int Dispatch(std::vector<std::string> args, Terminal& terminal, FileSystem& file
   std::vector<std::string> operands = std::move(arguments.positionals);
   operands.erase(operands.begin());
   CommandContext context{arguments, std::move(operands), terminal, files};
-  return command->run(context);
+  const int status = command->run(context);
+  if (context.recovered)
+    RequireResultsAfterChange(terminal, "an interrupted installation was put back first",
+                              "the results");
+  return status;
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ struct CommandContext {
   std::vector<std::string> operands;
   Terminal& terminal;
   FileSystem& files;
+  // The recovery before the command has put files of the game back
+  // (RecoverGame): results lost after it are no failure that changed
+  // nothing.
+  bool recovered = false;
 };
 
 // The commands; each returns the exit status or throws a CommandError.

@@ -15,10 +15,12 @@ int RunRecover(CommandContext& context) {
                              << SystemText{dir} << " was interrupted: nothing to put back.");
       return kExitSuccess;
     case RecoveryResult::Outcome::kRecovered:
-    case RecoveryResult::Outcome::kDiscarded:
       context.terminal.Print(SystemText{recovery.message});
       RequireResultsAfterChange(context.terminal, "the interrupted installation was put back",
                                 "what was done");
+      return kExitSuccess;
+    case RecoveryResult::Outcome::kDiscarded:  // the season is as it was
+      context.terminal.Print(SystemText{recovery.message});
       return kExitSuccess;
     case RecoveryResult::Outcome::kBusy:
     case RecoveryResult::Outcome::kFailed:
