@@ -34,13 +34,14 @@ struct CircuitText {
 class Line {
  public:
   Line() = default;
-  // The tool's own words.
+  // Not explicit, so that the tool's own words (a literal) or one named
+  // text are a line as they stand.
   template <std::size_t N>
-  Line(const char (&words)[N]) {  // NOLINT: a literal reads as a line
+  Line(const char (&words)[N]) {
     *this << words;
   }
-  Line(SystemText text) { *this << text; }   // NOLINT
-  Line(CircuitText text) { *this << text; }  // NOLINT
+  Line(SystemText text) { *this << text; }
+  Line(CircuitText text) { *this << text; }
 
   template <std::size_t N>
   Line& operator<<(const char (&words)[N]) {
