@@ -48,7 +48,10 @@ Status PutBackFile(FileSystem& files, const std::string& path, const JournalEntr
   EntryKind kind = EntryKind::Absent;
   if (Status examined = files.ExamineEntry(old, kind); !examined.ok()) return examined;
   if (kind == EntryKind::RegularFile) {
-    Status renamed = files.RenameFile(old, path);
+    // Back under the name it had, in the letters of the old file's name.
+    const std::string spelt = files.PathAsOnDisk(old);
+    const std::string back = spelt.substr(0, spelt.size() - (old.size() - path.size()));
+    Status renamed = files.RenameFile(old, back);
     changed = renamed.ok();
     return renamed;
   }

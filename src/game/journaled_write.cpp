@@ -36,8 +36,11 @@ JournalEntries EntriesOf(const Changes& changes) {
   return entries;
 }
 
-std::string PathOf(const FileChange& change, const std::string& GameDir) {
-  return pitboard::PathOf({change.kind, change.slot, 0, {}}, GameDir);
+// The file that a change names, spelt as on disk, so that the new file,
+// the old one kept beside it and the file renamed into its place all keep
+// the letters of its name.
+std::string PathOf(const FileChange& change, const std::string& GameDir, const FileSystem& files) {
+  return files.PathAsOnDisk(pitboard::PathOf({change.kind, change.slot, 0, {}}, GameDir));
 }
 
 class Writer {
@@ -52,7 +55,7 @@ class Writer {
     if (step = Stop(dir_, Status::Ok()); !step.status.ok()) return step;
     for (const FileChange& change : changes_.files) {
       if (!change.after) continue;
-      const std::string path = PathOf(change, dir_);
+      const std::string path = PathOf(change, dir_, files_);
       const std::string fresh = NewFilePath(path);
       Status status = RemoveFile(files_, fresh);
       if (status.ok()) status = WriteStreamedFile(files_, fresh, *change.after, change.checksum);
@@ -105,7 +108,8 @@ class Writer {
   // stays is removed by the next recovery.
   void RemoveOldFiles() {
     for (const FileChange& change : changes_.files)
-      if (change.existed) static_cast<void>(RemoveFile(files_, OldFilePath(PathOf(change, dir_))));
+      if (change.existed)
+        static_cast<void>(RemoveFile(files_, OldFilePath(PathOf(change, dir_, files_))));
     static_cast<void>(files_.SyncFolder(CircuitsDirIn(dir_)));
     static_cast<void>(files_.SyncFolder(dir_));
   }
@@ -119,7 +123,7 @@ class Writer {
   }
 
   Step Replace(const FileChange& change) {
-    const std::string path = PathOf(change, dir_);
+    const std::string path = PathOf(change, dir_, files_);
     Step step;
     if (change.existed)
       if (step = Stop(path, files_.RenameFile(path, OldFilePath(path))); !step.status.ok())
@@ -168,7 +172,8 @@ WriteOutcome WriteUnderJournal(const Changes& changes, const std::string& GameDi
     if (unrestored.empty()) RemoveJournal(GameDir, files);
   } else {
     for (const FileChange& change : changes.files)
-      if (change.after) static_cast<void>(RemoveFile(files, NewFilePath(PathOf(change, GameDir))));
+      if (change.after)
+        static_cast<void>(RemoveFile(files, NewFilePath(PathOf(change, GameDir, files))));
     static_cast<void>(RemoveFile(files, JournalDraftPathIn(GameDir)));
   }
   const std::string journal = JournalPathIn(GameDir);

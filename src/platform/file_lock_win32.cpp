@@ -13,13 +13,15 @@ namespace {
 class LockedFile final : public FileLock {
  public:
   explicit LockedFile(HANDLE handle) : handle_(handle) {}
-  // Closing the last handle lets the lock go and, by FILE_FLAG_DELETE_ON_CLOSE,
-  // removes the file.
+  // Closing the last handle lets the lock go and, by FILE_FLAG_DELETE_ON_CLOSE
+  // where it could be asked for, removes the file.
   ~LockedFile() override { CloseHandle(handle_); }
 
  private:
   HANDLE handle_;
 };
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::string SystemReason(DWORD error) {
   return std::error_code(static_cast<int>(error), std::system_category()).message();
@@ -40,10 +42,19 @@ LockAttempt TryLockFile(const std::string& path) {
     // Read access is all that LockFileEx needs, so a lock file that the
     // player may not write still locks. The entry itself is opened, never
     // what a link there names.
-    const HANDLE handle = CreateFileW(
-        NativePath(path).c_str(), GENERIC_READ | DELETE,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    bool deletes = true;  // closing the handle removes the file
+    HANDLE handle = CreateFileW(
+        NativePath(path).c_str(), GENERIC_READ | DELETE, kShareAll, nullptr, OPEN_ALWAYS,
         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+      deletes = false;
+      // A lock file that may not be removed (read-only, or another user's)
+      // still locks when it may be read; it is left as it was found.
+      handle =
+          CreateFileW(NativePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+      if (handle == INVALID_HANDLE_VALUE) SetLastError(ERROR_ACCESS_DENIED);
+    }
     if (handle == INVALID_HANDLE_VALUE) {
       attempt.status = LockFileFailure(path, GetLastError());
       return attempt;
@@ -54,7 +65,13 @@ LockAttempt TryLockFile(const std::string& path) {
         (information.dwFileAttributes &
          (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
         information.nNumberOfLinks != 1) {
-      CloseHandle(handle);  // deletes the name, never what it shares
+      // Closing deletes the name, never what it shares; where it may not
+      // be deleted, it stands in the way.
+      CloseHandle(handle);
+      if (!deletes) {
+        attempt.status = LockFileFailure(path, ERROR_ACCESS_DENIED);
+        return attempt;
+      }
       continue;
     }
     OVERLAPPED whole{};

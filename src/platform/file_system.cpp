@@ -49,6 +49,8 @@ Status FileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const 
   return Status::Ok();
 }
 
+std::string FileSystem::PathAsOnDisk(const std::string& path) const { return path; }
+
 bool FileSystem::SameFile(const std::string& a, const std::string& b) const {
   if (a.empty() || b.empty()) return false;
   const std::string normalA = std::filesystem::path(a).lexically_normal().generic_string();

@@ -96,6 +96,12 @@ class FileSystem {
   // implementation compares the paths as written, "//" and "/./" aside.
   virtual bool SameFile(const std::string& a, const std::string& b) const;
 
+  // The path under which the entry at path is found, spelt as on disk (see
+  // ResolveLetterCase), so that a file renamed away and back keeps its
+  // name's letters; where nothing is there, the path with its folders so
+  // spelt. This implementation gives the path as written.
+  virtual std::string PathAsOnDisk(const std::string& path) const;
+
   // Writes data at offset into an existing regular file, which is never
   // created nor shortened. A link at path is never followed, and a path
   // that holds anything but a regular file is refused without waiting.

@@ -175,6 +175,10 @@ class LocalFileSystem final : public FileSystem {
     return platform::ExamineEntry(SpellingOf(path).path, kind);
   }
 
+  std::string PathAsOnDisk(const std::string& path) const override {
+    return ResolveLetterCase(path);
+  }
+
   bool SameFile(const std::string& a, const std::string& b) const override {
     if (a.empty() || b.empty()) return false;
     const fs::path nativeA = Native(a);
@@ -215,8 +219,8 @@ class LocalFileSystem final : public FileSystem {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling spelling = SpellingOf(path);
     const Status written = platform::CreateNewFile(spelling.path, data);
-    // An entry that was there has been made anew, which a listing may not
-    // tell apart from the old one; a new name it does not hold.
+    // The operation's folder listings lack a new name; one that was there
+    // and has been made anew they still hold.
     if (!spelling.existing) platform::ForgetFolderListings();
     return written;
   }

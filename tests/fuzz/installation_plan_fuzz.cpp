@@ -58,12 +58,11 @@ std::string SetPath(fuzz::FuzzInput& input) {
 // them: a header that reaches its Laps, a game circuit, a file of neither
 // kind; nothing for a header that breaks before its Laps (it keeps the
 // previous circuit's).
-std::optional<std::uint32_t> OwnLaps(const std::string& bytes, Edition edition) {
+std::optional<std::uint32_t> OwnLaps(const CircuitCopy& copy, Edition edition) {
   TrackInfo info;
   info.Laps = "untouched|";
   const Language language{edition, fuzz::ScratchDictionary().path()};
-  const TrackFileKind kind = ReadTrackBytes(std::string_view(bytes).substr(0, kTrackHeaderSize),
-                                            bytes.size(), info, language);
+  const TrackFileKind kind = ReadTrackBytes(copy.head, copy.length, info, language);
   if (kind == TrackFileKind::Unknown) return 80;
   if (info.Laps == "untouched|") return std::nullopt;
   return LapsNumber(info.Laps);
@@ -91,30 +90,33 @@ void CheckPlan(const InstallationPlan& plan, const std::vector<std::string>& new
     const std::string source =
         slot < newSet.size() ? newSet[slot] : F1CT(kGameDir, static_cast<int>(slot) + 1);
     Check(installed.source == source, "a slot's source is not its path");
-    Check(track.before == files.Content(track.path) || !track.bytes,
-          "a track file's old bytes were not kept");
+    Check(!track.copy || track.existed == files.IsFile(track.path),
+          "a track file's presence was not kept");
 
     if (installed.missing) {
-      Check(!track.bytes, "a missing source writes its track file");
+      Check(!track.copy, "a missing source writes its track file");
       Check(installed.name == kMissingFile && installed.country == kMissingFile &&
                 installed.laps == 80,
             "a missing source is not \"Missing File\" with 80 laps");
       Check(!files.IsFile(source), "a source present at the start was missing");
       continue;
     }
-    Check(track.bytes.has_value(), "a present source writes nothing");
+    Check(track.copy.has_value(), "a present source writes nothing");
     if (files.IsFile(source)) {
-      Check(track.bytes == files.Content(source), "a source's bytes were not taken as they were");
+      const std::optional<std::string> content = files.Content(source);
+      Check(track.copy->from == source && content && track.copy->length == content->size() &&
+                track.copy->head == content->substr(0, kTrackHeaderSize),
+            "a source was not taken as it was");
     } else {
       // A track file that a lower slot writes in the same installation,
       // whatever the spelling of the source.
       bool written = false;
       for (std::size_t lower = 0; lower < slot; ++lower)
-        written = written || (plan.trackFiles[lower].bytes == track.bytes &&
+        written = written || (plan.trackFiles[lower].copy == track.copy &&
                               files.SameFile(plan.trackFiles[lower].path, source));
       Check(written, "a source absent at the start got bytes from nowhere");
     }
-    if (const auto laps = OwnLaps(*track.bytes, plan.result.edition))
+    if (const auto laps = OwnLaps(*track.copy, plan.result.edition))
       Check(*laps <= 255 && installed.laps == *laps, "a lap byte not from the circuit's Laps");
   }
 }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -319,6 +321,51 @@ TEST(InstallationTargets, ASourceThatCannotBeLookedAtIsNoMissingFile) {
   fs::permissions(g.temp.Join("locked"), fs::perms::owner_all, fs::perm_options::replace);
   EXPECT_EQ(result.status.error(), "The set was not installed: the circuit file " + source +
                                        " cannot be read (Permission denied).");
+}
+
+}  // namespace
+}  // namespace pitboard
+
+namespace pitboard {
+namespace {
+
+// Track files named in capitals, as copied from the game's CD-ROM, keep
+// their names when they are replaced, and when they are put back.
+TEST(InstallationTargets, TrackFilesKeepTheLettersOfTheirNames) {
+  DemoGame g;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const fs::path track = g.Track(slot);
+    std::string upper = track.filename().string();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    fs::rename(track, track.parent_path() / upper);
+  }
+  const Snapshot before = TakeSnapshot(g.game.GameDir);
+  const std::vector<std::string> set = {g.Trackset("cote.dat"), g.Trackset("ostra.dat")};
+  int intoPlace = 0;
+  {
+    DemoGame other;
+    FaultyFileSystem counting;
+    TrackInfo current;
+    ASSERT_TRUE(
+        InstallSet({other.Trackset("cote.dat")}, other.game, other.language, current, counting)
+            .status.ok());
+    const std::vector<std::string>& log = counting.changeLog();
+    intoPlace = static_cast<int>(std::find(log.begin(), log.end(), "RenameFile " + other.Track(3)) -
+                                 log.begin()) +
+                1;
+  }
+  FaultyFileSystem failing;
+  failing.FailChange(intoPlace);  // f1ct01.dat and f1ct02.dat are replaced
+  TrackInfo current;
+  ASSERT_FALSE(InstallSet(set, g.game, g.language, current, failing).status.ok());
+  EXPECT_TRUE(TakeSnapshot(g.game.GameDir) == before);
+
+  const std::unique_ptr<FileSystem> local = MakeLocalFileSystem();
+  ASSERT_TRUE(InstallSet(set, g.game, g.language, current, *local).status.ok());
+  for (const std::string& name : testing::EntryNamesIn(CircuitsDirIn(g.game.GameDir)))
+    EXPECT_TRUE(name == "trackset" || name.starts_with("F1CT")) << name;
+  EXPECT_EQ(ReadFileBytes(g.game.GameDir + "/circuits/F1CT01.DAT"),
+            ReadFileBytes(g.Trackset("cote.dat")));
 }
 
 }  // namespace

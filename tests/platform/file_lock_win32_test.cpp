@@ -36,5 +36,21 @@ TEST(FileLockOnWindows, AHardLinkAtTheNameIsReplacedAndTheLockIsExclusive) {
   EXPECT_EQ(ReadFileBytes(outside), "the player's notes");
 }
 
+// A lock file left read-only (by another program, or a run as another
+// user) still locks: the lock needs no write access to it.
+TEST(FileLockOnWindows, AReadOnlyLockFileStillLocks) {
+  TempFolder temp;
+  const std::string lock = temp.Write("pitboard.lock", "");
+  ASSERT_TRUE(SetFileAttributesW(NativePath(lock).c_str(), FILE_ATTRIBUTE_READONLY));
+  LockAttempt taken = TryLockFile(lock);
+  ASSERT_TRUE(taken.lock) << taken.status.error();
+  const LockAttempt again = TryLockFile(lock);
+  EXPECT_FALSE(again.lock);
+  EXPECT_TRUE(again.heldElsewhere) << again.status.error();
+  taken.lock.reset();
+  // The folder can be removed with the test's files.
+  SetFileAttributesW(NativePath(lock).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 }  // namespace
 }  // namespace pitboard::platform

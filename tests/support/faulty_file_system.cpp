@@ -72,6 +72,9 @@ Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset
 Status FaultyFileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const {
   return real_->ExamineEntry(path, kind);
 }
+std::string FaultyFileSystem::PathAsOnDisk(const std::string& path) const {
+  return real_->PathAsOnDisk(path);
+}
 bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) const {
   return real_->SameFile(a, b);
 }

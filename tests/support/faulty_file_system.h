@@ -70,6 +70,7 @@ class FaultyFileSystem final : public FileSystem {
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ExamineEntry(const std::string& path, EntryKind& kind) const override;
   bool SameFile(const std::string& a, const std::string& b) const override;
+  std::string PathAsOnDisk(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
   Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
