@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "files/track_list.h"
 #include "platform/paths.h"
 #include "support/circuit_files.h"
+#include "support/recording_program_starter.h"
 #include "support/row_texts.h"
 #include "support/temp_folder.h"
 
@@ -100,6 +103,25 @@ TEST_F(StoredTextsTest, TheRegistryScriptNamesTheFolderInTheSystemsCodePageOrInU
   EXPECT_EQ(wide.rfind(L"Windows Registry Editor Version 5.00\r\n", 0), 0u);
   EXPECT_NE(wide.find(L"\r\n@=\"C:\\\\\u0141\u00F3d\u017A\\\\pitboard.exe \\\"%1\\\"\"\r\n"),
             std::wstring::npos);
+}
+
+// The first start in a folder that code page 1252 cannot name writes the
+// Unicode script there and hands it to the registry editor.
+TEST_F(StoredTextsTest, TheFirstStartInAFolderOutsideTheCodePageRegistersInUnicode) {
+  const std::string folder = temp.Join("Pit " + kLodz.substr(0, kLodz.size() - 4));
+  ASSERT_TRUE(files->CreateFolder(folder).ok());
+  testing::RecordingProgramStarter starter;
+  RegisterWithRegistryEditor(folder, *files, starter);
+
+  const std::string script = platform::JoinPath(folder, "pitboard.reg");
+  const std::optional<std::uint64_t> length = files->FileLength(script);
+  ASSERT_TRUE(length.has_value());
+  std::string bytes;
+  ASSERT_TRUE(files->ReadBytes(script, 0, *length, bytes).ok());
+  EXPECT_EQ(bytes, RegistryScript(folder));
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(starter.started,
+            (std::vector<std::vector<std::string>>{{"c:\\windows\\regedit.exe", script}}));
 }
 
 }  // namespace
