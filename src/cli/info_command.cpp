@@ -1,10 +1,10 @@
 #include <array>
+#include <vector>
 
 #include "cli/command_context.h"
 #include "cli/command_error.h"
 #include "cli/game_options.h"
 #include "tracks/track_reader.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -28,20 +28,19 @@ int RunInfo(CommandContext& context) {
 
   int status = kExitSuccess;
   bool firstShown = true;
-  std::string shown;  // one file's lines, written at once
+  std::vector<Line> shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
     const TrackReading reading = TrackRead(file, info, language, context.files);
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
-        PrintMessage(context.err, file + ": " + reading.reason);
+        context.terminal.Message(file + ": " + reading.reason);
         status = kExitFailure;
         continue;
       case TrackFileKind::Unknown:
-        PrintMessage(context.err,
-                     file +
-                         ": not a circuit file (neither a #GP2INFO header nor a circuit "
-                         "of the game)");
+        context.terminal.Message(file +
+                                 ": not a circuit file (neither a #GP2INFO header nor a circuit "
+                                 "of the game)");
         status = kExitFailure;
         continue;
       case TrackFileKind::InfoHeader:
@@ -49,15 +48,12 @@ int RunInfo(CommandContext& context) {
         break;
     }
     shown.clear();
-    if (!firstShown) shown += '\n';
+    if (!firstShown) shown.emplace_back();
     firstShown = false;
     const auto labels = InformationLabels(info);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      shown += kLabelCaptions[i];
-      shown += ShownText(labels[i]);
-      shown += '\n';
-    }
-    context.out << shown;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      shown.push_back(Line().Own(kLabelCaptions[i]) << CircuitText{labels[i]});
+    context.terminal.PrintLines(shown);
   }
   return status;
 }
