@@ -270,5 +270,47 @@ TEST_F(RecoverCommandTest, ASignalAtAnyChangeEndsWithOneSeasonWholeAndSaysWhich)
   EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
+// The same for an undo: the installed season stays, or the one before it
+// is complete.
+TEST_F(RecoverCommandTest, ASignalAtAnyChangeOfAnUndoEndsWithOneSeasonWholeAndSaysWhich) {
+  ASSERT_EQ(RunTool(Install()).status, 0);
+  const Snapshot installed = TakeSnapshot(game_);
+  std::vector<std::string> log;
+  {
+    FaultyFileSystem counting;
+    ASSERT_EQ(RunTool({"undo", game_}, counting).status, 0);
+    log = counting.changeLog();
+    ASSERT_EQ(RunTool({"undo", game_}).status, 0);  // the installed season again
+  }
+  const int removal = ChangeNumber(log, "DeleteFile", kJournalName);
+  for (int n = 1; n <= static_cast<int>(log.size()); ++n) {
+    SCOPED_TRACE("SIGTERM at change " + std::to_string(n) + ", " +
+                 log[static_cast<std::size_t>(n) - 1]);
+    const Snapshot before = TakeSnapshot(game_);
+    FaultyFileSystem files;
+    files.RaiseAtChange(n, SIGTERM);
+    const CliRun run = RunTool({"undo", game_}, files);
+    EXPECT_FALSE(fs::exists(journal_));
+    if (n < removal) {
+      EXPECT_EQ(run.status, 143) << run.err;
+      EXPECT_NE(run.err.find("interrupted. The track files and gp2.exe are as they were before."),
+                std::string::npos)
+          << run.err;
+      EXPECT_TRUE(TakeSnapshot(game_) == before);
+    } else {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(run.err.find("the new season is in place"), std::string::npos) << run.err;
+      EXPECT_EQ(Lines(run.out), SeasonRows());
+      ASSERT_EQ(RunTool({"undo", game_}).status, 0);
+    }
+  }
+  // The kept seasons have changed places; the season is the installed one.
+  Snapshot now = TakeSnapshot(game_);
+  Snapshot then = installed;
+  for (Snapshot* snapshot : {&now, &then})
+    std::erase_if(*snapshot, [](const auto& entry) { return entry.first.ends_with(".season"); });
+  EXPECT_TRUE(now == then);
+}
+
 }  // namespace
 }  // namespace pitboard::testing
