@@ -7,8 +7,8 @@
 
 #include "cli/command_error.h"
 #include "cli/command_table.h"
+#include "cli/terminal.h"
 #include "platform/operation_scope.h"
-#include "tracks/unicode_text.h"
 
 #ifndef PITBOARD_VERSION
 #error "the build defines PITBOARD_VERSION"
@@ -18,11 +18,24 @@ namespace pitboard::cli {
 namespace {
 
 // Standard error writes each piece at once: the hint goes as one text.
-void PrintUsageHint(std::ostream& err, const Command* command) {
-  std::string hint = std::string("usage: ") + kProgramName + ' ';
-  hint += command != nullptr ? command->synopsis : "COMMAND [OPTIONS] ARGUMENTS";
-  hint += std::string("\nTry '") + kProgramName + " --help' for more information.\n";
-  err << hint;
+void PrintUsageHint(Terminal& terminal, const Command* command) {
+  Line usage("usage: ");
+  usage.Own(kProgramName).Own(" ");
+  usage.Own(command != nullptr ? command->synopsis : "COMMAND [OPTIONS] ARGUMENTS");
+  Line more("Try '");
+  more.Own(kProgramName) << " --help' for more information.";
+  terminal.PrintError({usage, more});
+}
+
+// The tool's own text of several lines, one line of results each.
+void PrintOwnText(Terminal& terminal, std::string_view text) {
+  std::vector<Line> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back().Own(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  terminal.PrintLines(lines);
 }
 
 bool Accepts(const Command& command, std::string_view option) {
@@ -31,15 +44,15 @@ bool Accepts(const Command& command, std::string_view option) {
   return false;
 }
 
-int Dispatch(std::vector<std::string> args, std::ostream& out, std::ostream& err, FileSystem& files,
+int Dispatch(std::vector<std::string> args, Terminal& terminal, FileSystem& files,
              const Command*& command) {
   Arguments arguments = ParseArguments(std::move(args));
   if (arguments.Has(kOptHelp)) {
-    out << HelpText();
+    PrintOwnText(terminal, HelpText());
     return kExitSuccess;
   }
   if (arguments.Has(kOptVersion)) {
-    out << kProgramName << ' ' << PITBOARD_VERSION << '\n';
+    terminal.Print(Line().Own(kProgramName).Own(" ").Own(PITBOARD_VERSION));
     return kExitSuccess;
   }
   if (arguments.positionals.empty()) UsageError("no command given");
@@ -52,38 +65,37 @@ int Dispatch(std::vector<std::string> args, std::ostream& out, std::ostream& err
   // The operands are the positionals after the command's name, moved over.
   std::vector<std::string> operands = std::move(arguments.positionals);
   operands.erase(operands.begin());
-  CommandContext context{arguments, std::move(operands), out, err, files};
-  return command->run(context);
+  CommandContext context{arguments, std::move(operands), terminal, files};
+  const int status = command->run(context);
+  if (context.recovered)
+    RequireResultsAfterChange(terminal, "an interrupted installation was put back first",
+                              "the results");
+  return status;
 }
 
 }  // namespace
 
-void PrintMessage(std::ostream& err, const std::string& message) {
-  // Messages name files and quote the command line, texts from outside. One
-  // text, so that standard error, which writes each piece at once, writes
-  // the line in one piece.
-  err << std::string(kProgramName) + ": " + ShownSystemText(message) + '\n';
-}
-
 int RunCli(std::vector<std::string> args, std::ostream& out, std::ostream& err, FileSystem& files) {
   const OperationScope operation;
+  // Nothing below writes to out or err but through the terminal.
+  Terminal terminal(out, err);
   const Command* command = nullptr;
   try {
-    const int status = Dispatch(std::move(args), out, err, files, command);
+    const int status = Dispatch(std::move(args), terminal, files, command);
     // Results that never reached their reader are no success.
-    if (!out.flush()) {
-      PrintMessage(err, "the results could not be written to standard output");
+    if (!terminal.ResultsDelivered()) {
+      terminal.Message("the results could not be written to standard output");
       return kExitFailure;
     }
     return status;
   } catch (const CommandError& error) {
-    PrintMessage(err, error.what());
-    if (error.exitCode() == kExitUsage) PrintUsageHint(err, command);
+    terminal.Message(error.what());
+    if (error.exitCode() == kExitUsage) PrintUsageHint(terminal, command);
     return error.exitCode();
   } catch (const std::exception& error) {
     // A failure of the system (memory, a path it cannot take) ends the
     // command like any other failure.
-    PrintMessage(err, error.what());
+    terminal.Message(error.what());
     return kExitFailure;
   }
 }

@@ -11,8 +11,8 @@ namespace pitboard::cli {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // something was refused or failed
 inline constexpr int kExitUsage = 2;    // the command line itself is wrong
-// An installation completed, but what it installed could not be written to
-// standard output.
+// A command changed the game (an installation, undo, restore, a recovery),
+// but what it did could not be written to standard output.
 inline constexpr int kExitInstalledUnreported = 3;
 
 // Runs pitboard-cli with args, the arguments after the program's name, and

@@ -1,27 +1,27 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/terminal.h"
 #include "platform/file_system.h"
 
 namespace pitboard::cli {
 
 // What a command works with: its operands (the positional arguments after
-// the command's name), the options, the two output streams and the files.
+// the command's name), the options, the terminal it writes through (never
+// the streams themselves) and the files.
 struct CommandContext {
   const Arguments& arguments;
   std::vector<std::string> operands;
-  std::ostream& out;
-  std::ostream& err;
+  Terminal& terminal;
   FileSystem& files;
+  // The recovery before the command has put files of the game back
+  // (RecoverGame): results lost after it are no failure that changed
+  // nothing.
+  bool recovered = false;
 };
-
-// Writes "pitboard-cli: " + message as one line on standard error; message
-// is a text of the system's encoding, shown as ShownSystemText shows it.
-void PrintMessage(std::ostream& err, const std::string& message);
 
 // The commands; each returns the exit status or throws a CommandError.
 int RunInfo(CommandContext& context);

@@ -95,8 +95,8 @@ std::string HelpText() {
       "\nEvery command that reads or changes a game folder first puts back an installation\n"
       "into it that was interrupted (a crash, a power cut), and says so.\n"
       "\nExit status: 0 success, 1 refused or failed (nothing changed), 2 wrong command line,\n"
-      "3 installed but the result could not be written to standard output, 128+N an\n"
-      "installation stopped by signal N and put back (130: Ctrl+C).\n";
+      "3 the game was changed but the result could not be written to standard output,\n"
+      "128+N an installation stopped by signal N and put back (130: Ctrl+C).\n";
   return text;
 }
 

@@ -5,7 +5,6 @@
 #include "game/patch_layout.h"
 #include "tracks/code_page.h"
 #include "tracks/country_forms.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -32,8 +31,8 @@ int RunForms(CommandContext& context) {
   // The forms are the bytes that the installation writes into gp2.exe,
   // shown as the window shows a country.
   for (std::int16_t form = 1; form <= 5; ++form)
-    context.out << form << ": " << ShownText(DosToWin(TranslateAdj(country, form, language)))
-                << '\n';
+    context.terminal.Print(Line() << form << ": "
+                                  << CircuitText{DosToWin(TranslateAdj(country, form, language))});
   return kExitSuccess;
 }
 

@@ -43,8 +43,11 @@ RecoveryResult RecoverGame(const std::string& dir, CommandContext& context, bool
     case RecoveryResult::Outcome::kBusy:
       break;
     case RecoveryResult::Outcome::kRecovered:
-    case RecoveryResult::Outcome::kDiscarded:
-      PrintMessage(context.err, recovery.message);
+      context.terminal.Message(recovery.message);
+      context.recovered = true;
+      break;
+    case RecoveryResult::Outcome::kDiscarded:  // the season is as it was
+      context.terminal.Message(recovery.message);
       break;
     case RecoveryResult::Outcome::kDamaged:
       if (replacesSeason) break;

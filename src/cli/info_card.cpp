@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/ascii.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -33,18 +32,16 @@ std::string MetresText(double metres) {
   return (whole < 0 ? "-" : "") + digits + " m";
 }
 
-std::string CardLines(const CircuitFacts& facts) {
-  std::string lines;
+void AppendCardLines(const CircuitFacts& facts, std::vector<Line>& lines) {
   std::size_t others = 0;
   for (const InfoField& field : facts.fields) {
     if (ShownByLabels(field.key) || others++ == kMaxOtherPairs) continue;
-    lines += ShownText(field.key) + ": " + ShownText(field.value) + '\n';
+    lines.push_back(Line(CircuitText{field.key}) << ": " << CircuitText{field.value});
   }
-  if (facts.data.walked) lines += "Length: " + MetresText(facts.data.lapMetres) + '\n';
+  if (facts.data.walked) lines.push_back(Line("Length: ").Own(MetresText(facts.data.lapMetres)));
   if (facts.data.verdict == TrackVerdict::BadStructure ||
       facts.data.verdict == TrackVerdict::WrongChecksum)
-    lines += "Track: " + TrackVerdictText(facts.data) + '\n';
-  return lines;
+    lines.push_back(Line("Track: ").Own(TrackVerdictText(facts.data)));
 }
 
 }  // namespace pitboard::cli

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "cli/command_context.h"
 #include "cli/command_error.h"
@@ -6,7 +7,6 @@
 #include "cli/info_card.h"
 #include "tracks/circuit_facts.h"
 #include "tracks/track_reader.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -32,7 +32,7 @@ int RunInfo(CommandContext& context) {
       context.arguments.Has(kOptTrack) ? TrackDataDepth::Verdict : TrackDataDepth::None;
   int status = kExitSuccess;
   bool firstShown = true;
-  std::string shown;  // one file's lines, written at once
+  std::vector<Line> shown;  // one file's lines, written at once
   for (const std::string& file : context.operands) {
     TrackInfo info;  // each file on its own, never with another's fields
     // One reading of each file: of its start alone for the labels and the
@@ -41,14 +41,13 @@ int RunInfo(CommandContext& context) {
     const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
-        PrintMessage(context.err, file + ": " + reading.reason);
+        context.terminal.Message(file + ": " + reading.reason);
         status = kExitFailure;
         continue;
       case TrackFileKind::Unknown:
-        PrintMessage(context.err,
-                     file +
-                         ": not a circuit file (neither a #GP2INFO header nor a circuit "
-                         "of the game)");
+        context.terminal.Message(file +
+                                 ": not a circuit file (neither a #GP2INFO header nor a circuit "
+                                 "of the game)");
         status = kExitFailure;
         continue;
       case TrackFileKind::InfoHeader:
@@ -56,16 +55,13 @@ int RunInfo(CommandContext& context) {
         break;
     }
     shown.clear();
-    if (!firstShown) shown += '\n';
+    if (!firstShown) shown.emplace_back();
     firstShown = false;
     const auto labels = InformationLabels(info);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      shown += kLabelCaptions[i];
-      shown += ShownText(labels[i]);
-      shown += '\n';
-    }
-    shown += CardLines(facts);
-    context.out << shown;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      shown.push_back(Line().Own(kLabelCaptions[i]) << CircuitText{labels[i]});
+    AppendCardLines(facts, shown);
+    context.terminal.PrintLines(shown);
   }
   return status;
 }

@@ -11,17 +11,21 @@
 #include "game/installer.h"
 #include "platform/interruption.h"
 #include "tracks/code_page.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
 
 // "1: Name, Country, 53 laps": what the slot would write, shown as the
 // window shows names and countries.
-void PrintPlannedSlot(std::ostream& out, int slot, const InstalledSlot& planned) {
-  out << slot << ": " << ShownText(DosToWin(planned.name)) << ", "
-      << ShownText(DosToWin(planned.country)) << ", " << static_cast<int>(planned.laps)
-      << (planned.laps == 1 ? " lap" : " laps") << '\n';
+Line PlannedSlot(int slot, const InstalledSlot& planned) {
+  Line line;
+  line << slot << ": " << CircuitText{DosToWin(planned.name)} << ", "
+       << CircuitText{DosToWin(planned.country)} << ", " << static_cast<int>(planned.laps);
+  if (planned.laps == 1)
+    line << " lap";
+  else
+    line << " laps";
+  return line;
 }
 
 }  // namespace
@@ -56,12 +60,12 @@ int RunInstall(CommandContext& context) {
     const InstallResult plan = PlanInstallation(newSet, game, language, info, context.files);
     if (!plan.status.ok()) Refuse(plan.status.error());
     for (int slot = 0; slot < kSlotCount; ++slot)
-      PrintPlannedSlot(context.out, slot + 1, plan.slots[static_cast<std::size_t>(slot)]);
+      context.terminal.Print(PlannedSlot(slot + 1, plan.slots[static_cast<std::size_t>(slot)]));
     return kExitSuccess;
   }
 
   const InstallResult result = InstallSet(newSet, game, language, info, context.files);
-  if (!result.recovery.empty()) PrintMessage(context.err, result.recovery);
+  if (!result.recovery.empty()) context.terminal.Message(result.recovery);
   // Stopped by a request to end the program, after everything was put
   // back: it ends now, with the status a shell gives for that signal.
   if (!result.status.ok()) {
@@ -72,12 +76,7 @@ int RunInstall(CommandContext& context) {
   }
   PrintRows(result.installed, context);
   ReportCompletedInterruption(result, *interruption, context);
-  // The game has changed: a lost listing must not read as a refusal, after
-  // which the folder would be as it was.
-  if (!context.out.flush())
-    throw CommandError(kExitInstalledUnreported,
-                       "the set was installed, but the installed circuits could not be written to "
-                       "standard output");
+  RequireResultsAfterChange(context.terminal, "the set was installed", "the installed circuits");
   return kExitSuccess;
 }
 

@@ -1,7 +1,6 @@
 #include "cli/installed_rows.h"
 
 #include "game/installed_set.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 
@@ -11,7 +10,10 @@ void PrintInstalledRows(const GameFolder& game, const Language& language, TrackI
 }
 
 void PrintRows(const std::vector<CircuitRow>& rows, CommandContext& context) {
-  for (const CircuitRow& row : rows) context.out << ShownText(row.text) << '\n';
+  std::vector<Line> lines;
+  lines.reserve(rows.size());
+  for (const CircuitRow& row : rows) lines.emplace_back(CircuitText{row.text});
+  context.terminal.PrintLines(lines);
 }
 
 }  // namespace pitboard::cli

@@ -10,8 +10,8 @@ void ReportCompletedInterruption(const InstallResult& result,
                                  CommandContext& context) {
   if (result.interruption == 0 && interruption.Pending() == 0) return;
   // The rows go first, whole, then the line that explains the request.
-  context.out.flush();
-  PrintMessage(context.err, CompletedWhenInterruptedMessage());
+  static_cast<void>(context.terminal.ResultsDelivered());
+  context.terminal.Message(CompletedWhenInterruptedMessage());
 }
 
 }  // namespace pitboard::cli

@@ -21,12 +21,16 @@ int RunMap(CommandContext& context) {
   if (facts.reading.kind == TrackFileKind::Unreadable) Refuse(file + ": " + facts.reading.reason);
   if (!facts.data.walked) Refuse(file + ": no map can be drawn: " + TrackVerdictText(facts.data));
 
-  std::string title = info.Name.empty() ? ShownSystemText(file) : ShownText(DosToWin(info.Name));
+  // The title is escaped as every shown text is; the drawing quotes it for
+  // the SVG itself.
+  const std::string title =
+      EscapeControlCharacters(info.Name.empty() ? Line(SystemText{file}).utf8()
+                                                : Line(CircuitText{DosToWin(info.Name)}).utf8());
   const Status written = WriteNewOutputFile(output, TrackMapSvg(facts.data, title), context.files);
   if (!written.ok()) Refuse(written.error());
   // A map of a file that GP2 would refuse is drawn, and the refusal said.
   if (facts.data.verdict != TrackVerdict::Accepted)
-    PrintMessage(context.err, file + ": " + TrackVerdictText(facts.data));
+    context.terminal.Message(file + ": " + TrackVerdictText(facts.data));
   return kExitSuccess;
 }
 

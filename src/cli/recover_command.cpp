@@ -11,11 +11,16 @@ int RunRecover(CommandContext& context) {
   const RecoveryResult recovery = RecoverGameFolder(dir, context.files);
   switch (recovery.outcome) {
     case RecoveryResult::Outcome::kNothing:
-      context.out << "No installation into " + dir + " was interrupted: nothing to put back.\n";
+      context.terminal.Print(Line("No installation into ")
+                             << SystemText{dir} << " was interrupted: nothing to put back.");
       return kExitSuccess;
     case RecoveryResult::Outcome::kRecovered:
-    case RecoveryResult::Outcome::kDiscarded:
-      context.out << recovery.message + '\n';
+      context.terminal.Print(SystemText{recovery.message});
+      RequireResultsAfterChange(context.terminal, "the interrupted installation was put back",
+                                "what was done");
+      return kExitSuccess;
+    case RecoveryResult::Outcome::kDiscarded:  // the season is as it was
+      context.terminal.Print(SystemText{recovery.message});
       return kExitSuccess;
     case RecoveryResult::Outcome::kBusy:
     case RecoveryResult::Outcome::kFailed:

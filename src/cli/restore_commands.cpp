@@ -20,7 +20,7 @@ int PutBackKept(KeptSeason season, CommandContext& context) {
   const Language language{game.GameEdition, DictionaryPath(context)};
   TrackInfo info;
   const InstallResult result = RestoreSeason(season, game, language, info, context.files);
-  if (!result.recovery.empty()) PrintMessage(context.err, result.recovery);
+  if (!result.recovery.empty()) context.terminal.Message(result.recovery);
   if (!result.status.ok()) {
     if (result.interruption != 0)
       throw CommandError(platform::InterruptedExitStatus(result.interruption),
@@ -29,6 +29,10 @@ int PutBackKept(KeptSeason season, CommandContext& context) {
   }
   PrintRows(result.installed, context);
   ReportCompletedInterruption(result, interruption, context);
+  RequireResultsAfterChange(context.terminal,
+                            season == KeptSeason::kUndo ? "the previous season was put back"
+                                                        : "the game's own season was put back",
+                            "the installed circuits");
   return kExitSuccess;
 }
 

@@ -9,7 +9,8 @@ namespace pitboard::cli {
 namespace {
 
 // Characters, not bytes, so that the columns of UTF-8 names line up.
-std::size_t Width(const std::string& utf8) {
+std::size_t Width(const std::string& text) {
+  const std::string utf8 = EscapeControlCharacters(text);
   return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
@@ -26,7 +27,7 @@ std::string Padded(std::string text, std::size_t width) {
 int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
                   CommandContext& context) {
   if (check.Clean()) {
-    context.out << kCleanSetText << '\n';
+    context.terminal.Print(Line().Own(kCleanSetText));
     return kExitSuccess;
   }
   struct Row {
@@ -37,7 +38,8 @@ int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
   for (const Finding& finding : check.findings) {
     const bool ofSet = finding.slot == 0 || finding.slot > paths.size();
     rows.push_back({ofSet ? "-" : std::to_string(finding.slot),
-                    ofSet ? "(the set)" : ShownSystemText(paths[finding.slot - 1]), finding.text});
+                    ofSet ? "(the set)" : Line(SystemText{paths[finding.slot - 1]}).utf8(),
+                    finding.text});
   }
   std::size_t slotWidth = 0;
   std::size_t fileWidth = 0;
@@ -45,11 +47,11 @@ int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
     slotWidth = std::max(slotWidth, Width(row.slot));
     fileWidth = std::max(fileWidth, Width(row.file));
   }
-  std::string table;
+  std::vector<Line> table;
   for (const Row& row : rows)
-    table += Padded(row.slot, slotWidth) + "  " + Padded(row.file, fileWidth) + "  " + row.finding +
-             '\n';
-  context.out << table;
+    table.push_back(Line().Own(Padded(row.slot, slotWidth) + "  " + Padded(row.file, fileWidth) +
+                               "  " + row.finding));
+  context.terminal.PrintLines(table);
   return check.Refused() ? kExitFailure : kExitSuccess;
 }
 

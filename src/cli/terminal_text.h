@@ -4,11 +4,6 @@
 
 namespace pitboard::cli {
 
-// The tool writes UTF-8 and shows every text from outside with its control
-// characters escaped (EscapeControlCharacters): circuit texts through
-// ShownText, and the system's texts (paths, messages that name files)
-// through ShownSystemText (tracks/unicode_text.h).
-
 // A name given on the command line (a country) in the game's code page, as
 // the dictionary's keys and the circuit files hold it: the argument is
 // taken from the system's encoding (UTF-8 outside Windows, whatever the

@@ -3,7 +3,6 @@
 #include "cli/game_options.h"
 #include "cli/track_list_reading.h"
 #include "files/track_list.h"
-#include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 
@@ -14,7 +13,7 @@ int RunList(CommandContext& context) {
   TrackInfo info;
   for (const std::string& path :
        ReadTrackListPaths(context.operands[0], language, info, context.files))
-    context.out << ShownSystemText(path) << '\n';
+    context.terminal.Print(SystemText{path});
   return kExitSuccess;
 }
 

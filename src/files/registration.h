@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/installed_layout.h"
@@ -11,10 +13,22 @@ namespace pitboard {
 inline constexpr const char* kRegistryScriptName = "pitboard.reg";
 inline constexpr const char* kRegistryEditor = "c:\\windows\\regedit.exe";
 
-// The REGEDIT4 script that associates .trk and .trs files with
-// pitboard.exe in programFolder (CR LF line ends, single bytes; the folder,
-// a text of the system's encoding, as platform/stored_text.h stores it).
+// The registry script that associates .trk and .trs files with
+// pitboard.exe in programFolder, a text of the system's encoding, on this
+// system (RegistryScriptIn with Utf8InSystemCodePage).
 std::string RegistryScript(const std::string& programFolder);
+
+// The system's own code page as a script needs it: the bytes of a UTF-8
+// text in it, or nothing where the code page cannot hold the text.
+using SystemCodePage = std::optional<std::string> (*)(std::string_view utf8);
+
+// The script for a program folder given in UTF-8, on a system of that code
+// page, with CR LF line ends. Where the folder fits the code page, the
+// REGEDIT4 script in it; else the registry editor's Unicode script
+// (version 5.00, UTF-16 LE with its byte-order mark), the same keys. The
+// open command puts the program's path in double quotes where the folder
+// holds a blank, and leaves it bare where not, as it always was.
+std::string RegistryScriptIn(std::string_view folderUtf8, SystemCodePage systemCodePage);
 
 // Where no script exists in programFolder yet: writes it and starts the
 // registry editor with its path, without waiting. Silent on failure.

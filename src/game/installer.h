@@ -38,8 +38,10 @@ struct InstallResult {
   // row's info is what the current TrackInfo holds after that listing.
   // Empty otherwise.
   std::vector<CircuitRow> installed;
-  // The signal of a request to end the program that stopped the
-  // installation (everything put back first); 0 when none came.
+  // The signal of a request to end the program that came while it ran, or
+  // 0. With a status that is not ok it stopped the installation (what was
+  // begun put back first, or the message says what was not); with an ok
+  // status it came once the new season was complete, too late to stop it.
   int interruption = 0;
   // What the recovery of an earlier, interrupted installation did before
   // this one began, in one line; empty when there was none.
@@ -60,9 +62,11 @@ InstallResult PlanInstallation(const std::vector<std::string>& newSet, const Gam
 // begun puts every track file and gp2.exe back as they were. It holds the
 // game folder's lock from the plan to the end (another installation into
 // the folder is refused), first puts back an interrupted installation,
-// and writes under a rollback journal on the disk, so that a crash at any
-// moment leaves a folder that the next recovery puts back; a request to
-// end the program while it writes puts everything back first.
+// and writes under a rollback journal on the disk (see WriteUnderJournal),
+// so that a crash at any moment leaves a folder that the next recovery puts
+// back, and a full disk fails before anything changes. A request to end the
+// program, held from before the lock until it is let go, puts everything
+// back first unless the new season is complete (see interruption).
 InstallResult InstallSet(const std::vector<std::string>& newSet, const GameFolder& game,
                          const Language& language, TrackInfo& current, FileSystem& files);
 

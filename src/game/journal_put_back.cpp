@@ -67,6 +67,10 @@ Status RemoveFile(FileSystem& files, const std::string& path) {
   EntryKind kind = EntryKind::Absent;
   if (Status examined = files.ExamineEntry(path, kind); !examined.ok()) return examined;
   if (kind == EntryKind::Absent) return Status::Ok();
+  // A link (dangling too), a pipe or a device planted at one of our names
+  // is replaced, unopened, by a new empty file, which then goes.
+  if (kind != EntryKind::RegularFile && kind != EntryKind::Folder)
+    if (Status replaced = files.WriteFile(path, std::string()); !replaced.ok()) return replaced;
   Status status = files.DeleteFile(path);
   if (status.ok() && files.ExamineEntry(path, kind).ok() && kind != EntryKind::Absent)
     status = Status::Failure("the file is still there");

@@ -10,8 +10,8 @@
 
 namespace pitboard {
 
-// Removes the file at path if there is one (a link there is removed, never
-// followed).
+// Removes the file at path if there is one; a link, a pipe or a device
+// there is removed, never followed nor opened.
 Status RemoveFile(FileSystem& files, const std::string& path);
 
 // Puts back what the journal's entries name, the last first: gp2.exe's

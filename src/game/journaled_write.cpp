@@ -68,8 +68,10 @@ class Writer {
     if (status.ok()) status = files_.SyncFile(draft);
     if (step = Stop(journal, std::move(status)); !step.status.ok()) return step;
     // From its rename on, a crash leaves a whole journal.
+    // A journal at its name that this did not put there (a damaged one,
+    // which undo and restore replace) is never this one's to remove.
     status = files_.RenameFile(draft, journal);
-    journalPlaced_ = status.ok() || files_.IsFile(journal);
+    journalPlaced_ = status.ok();
     if (step = Stop(journal, std::move(status)); !step.status.ok()) return step;
     return Stop(journal, files_.SyncFolder(dir_));
   }

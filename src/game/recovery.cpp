@@ -100,6 +100,15 @@ RecoveryResult RecoverLockedGameFolder(const std::string& GameDir, FileSystem& f
   return Result(Outcome::kRecovered, RecoveredMessage(GameDir));
 }
 
+void NoteDamagedJournalAgain(const std::string& GameDir, FileSystem& files) {
+  const std::string journal = JournalPathIn(GameDir);
+  if (files.IsFile(journal)) return;
+  // A journal's start alone: cut off, which no whole journal ever is.
+  const std::string cut = EncodeJournal({}).substr(0, kRecordHeaderBytes);
+  if (files.WriteFile(journal, cut).ok() && files.SyncFile(journal).ok())
+    static_cast<void>(files.SyncFolder(GameDir));
+}
+
 RecoveryResult RecoverGameFolder(const std::string& GameDir, FileSystem& files) {
   // A lock file without a journal is left by an installation that was
   // killed before its journal was written or after it was removed: taking

@@ -32,4 +32,10 @@ RecoveryResult RecoverGameFolder(const std::string& GameDir, FileSystem& files);
 // The same for a caller that holds the folder's lock.
 RecoveryResult RecoverLockedGameFolder(const std::string& GameDir, FileSystem& files);
 
+// Where a damaged journal was replaced by that of an undo or restore that
+// then failed and put the folder back as it was, which may be mixed: puts a
+// journal that fails its checks at its name again, so that the next
+// command still says so. The caller holds the folder's lock.
+void NoteDamagedJournalAgain(const std::string& GameDir, FileSystem& files);
+
 }  // namespace pitboard

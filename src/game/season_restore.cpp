@@ -48,6 +48,13 @@ InstallResult RestoreLocked(KeptSeason season, const GameFolder& game, const Lan
   const RecoveryResult recovery = RecoverLockedGameFolder(game.GameDir, files);
   if (recovery.outcome == RecoveryResult::Outcome::kFailed) return Refused(recovery.message);
   const bool damaged = recovery.outcome == RecoveryResult::Outcome::kDamaged;
+  // What the damaged journal's installation left beside the files is no
+  // way back (the kept seasons are), and would be taken for this one's.
+  if (damaged) {
+    const std::vector<UnrestoredFile> stayed = RemoveWorkingFiles(game.GameDir, files);
+    if (!stayed.empty())
+      return Refused(RecoveryFailedMessage(game.GameDir, stayed, JournalPathIn(game.GameDir)));
+  }
 
   const OpenedGameFolder opened = OpenGameFolder(game.GameDir, game.GameEdition, files);
   const std::string& exe = opened.game.GameExePath;
@@ -76,12 +83,12 @@ InstallResult RestoreLocked(KeptSeason season, const GameFolder& game, const Lan
   result.interruption = outcome.interruption;
   result.status = outcome.status;
   if (!result.status.ok()) {
-    if (damaged) result.status = Status::Failure(result.status.error() + " " + recovery.message);
+    if (damaged) {
+      NoteDamagedJournalAgain(game.GameDir, files);
+      result.status = Status::Failure(result.status.error() + " " + recovery.message);
+    }
     return result;
   }
-  // The season is whole again: what the damaged journal's installation
-  // left beside the files is of no use now.
-  if (damaged) static_cast<void>(RemoveWorkingFiles(game.GameDir, files));
   Language naming = language;
   naming.edition = result.edition;
   result.installed = ReadActualSet(game.GameDir, current, naming, files);

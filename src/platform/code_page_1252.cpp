@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/utf8.h"
+
 namespace pitboard::platform {
 namespace {
 
@@ -29,6 +31,20 @@ std::optional<char> CodePage1252Byte(char32_t character) {
   for (std::size_t i = 0; i < kHighCharacters.size(); ++i)
     if (kHighCharacters[i] == character) return static_cast<char>(0x80 + i);
   return std::nullopt;
+}
+
+std::optional<std::string> Utf8InCodePage1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::optional<Utf8Character> read = DecodeUtf8(utf8);
+    if (!read) return std::nullopt;
+    const std::optional<char> byte = CodePage1252Byte(read->character);
+    if (!byte) return std::nullopt;
+    bytes += *byte;
+    utf8.remove_prefix(read->length);
+  }
+  return bytes;
 }
 
 }  // namespace pitboard::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,15 @@ std::string SystemTextToStoredText(std::string_view text);
 // The text of the system's encoding that stored bytes hold; on Windows a
 // character that the program's code page lacks becomes "?".
 std::string StoredTextToSystemText(std::string_view stored);
+
+// The bytes of a UTF-8 text in the system's own code page, for a program
+// that reads nothing else (the registry editor reading a REGEDIT4 script);
+// nothing where that code page lacks one of its characters, or could not
+// read the bytes back as the same text. On Windows the ANSI code page of
+// the system's locale; on a system set to UTF-8 for every program, only
+// ASCII counts as fitting, as no older program expects UTF-8 there.
+// Elsewhere, where no such program runs, code page 1252, that of Western
+// Windows systems.
+std::optional<std::string> Utf8InSystemCodePage(std::string_view utf8);
 
 }  // namespace pitboard::platform

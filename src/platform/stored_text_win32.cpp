@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/stored_text.h"
@@ -71,6 +72,20 @@ unsigned LegacyCodePage() {
                                    : static_cast<unsigned>(GetACP());
   }();
   return codePage;
+}
+
+std::optional<std::string> Utf8InCodePage(std::string_view utf8, unsigned legacyCodePage) {
+  const std::optional<std::wstring> wide = DecodedFromCodePage(CP_UTF8, utf8, true);
+  if (!wide) return std::nullopt;
+  const bool ascii = std::all_of(wide->begin(), wide->end(), [](wchar_t c) { return c < 0x80; });
+  if (legacyCodePage == CP_UTF8 && !ascii) return std::nullopt;
+  std::optional<std::string> bytes = EncodedInCodePage(legacyCodePage, *wide, true);
+  if (!bytes || DecodedFromCodePage(legacyCodePage, *bytes, true) != wide) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> Utf8InSystemCodePage(std::string_view utf8) {
+  return Utf8InCodePage(utf8, LegacyCodePage());
 }
 
 std::string SystemTextToStoredText(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace pitboard::platform {
 std::string StoredTextOf(std::string_view text, unsigned programCodePage, unsigned legacyCodePage);
 std::string SystemTextOfStored(std::string_view stored, unsigned programCodePage,
                                unsigned legacyCodePage);
+
+// Utf8InSystemCodePage for a system whose ANSI code page is legacyCodePage.
+std::optional<std::string> Utf8InCodePage(std::string_view utf8, unsigned legacyCodePage);
 
 // The ANSI code page of the system's locale: the code page of the programs
 // that ask for none, which GetACP gives only to them.

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,20 @@ namespace pitboard::testing {
 namespace {
 
 constexpr std::uint64_t kMiB = 1u << 20;
+
+// Under the address checker every allocation carries shadow memory and red
+// zones of its own, which the peak shows; memory is measured without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
 
 // The peak memory, in bytes, of a child process that runs body; what the
 // child held at its start (this program, shared until it writes) is the
@@ -44,12 +57,6 @@ std::uint64_t PeakOfTool(const std::vector<std::string>& args, int& status) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        // Freed memory is given back at once under the address checker,
-        // as it is without it.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options =
-            std::string(asan != nullptr ? asan : "") + ":quarantine_size_mb=0";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
         const std::string tool = std::string(PITBOARD_BINARY_DIR) + "/pitboard-cli";
         std::vector<char*> argv = {const_cast<char*>(tool.c_str())};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -123,6 +130,7 @@ TEST(LargeSetTest, WhatInstallsIsUndoneAndRestoredWithinAFewMiBAboveTheLargestFi
       EXPECT_EQ(std::filesystem::file_size(F1CT(run.game, 16)), kLarge);
     }
   }
+  if (!kMemoryMeasured) GTEST_SKIP() << "the address checker's own memory hides the peak";
   for (std::size_t step = 0; step < runs[0].peaks.size(); ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     EXPECT_LE(runs[1].peaks[step], runs[0].peaks[step] + kLarge + 4 * kMiB)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,35 @@ TEST_F(RecoverCommandTest, RecoverSaysWhatItFoundAndDid) {
   EXPECT_EQ(RunTool({"recover"}).status, 2);
 }
 
+// The game was put back even when the report is lost: exit 3, not 1.
+TEST_F(RecoverCommandTest, ARecoveryWhoseReportIsLostExitsThree) {
+  const Snapshot before = TakeSnapshot(game_);
+  InstallKilledAt(AChangeUnderTheJournal());
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
+  EXPECT_EQ(cli::RunCli({"recover", game_}, out, err), 3);
+  EXPECT_EQ(err.str(),
+            "pitboard-cli: the interrupted installation was put back, but what was done could not "
+            "be written to standard output\n");
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
+}
+
+// So does a command that put the game back before it began, whose own
+// results changed nothing.
+TEST_F(RecoverCommandTest, ResultsLostAfterTheRecoveryBeforeACommandExitThree) {
+  const Snapshot before = TakeSnapshot(game_);
+  InstallKilledAt(AChangeUnderTheJournal());
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(cli::RunCli({"installed", "--dic", dic_, game_}, out, err), 3);
+  EXPECT_EQ(Lines(err.str()),
+            (std::vector<std::string>{"pitboard-cli: " + Recovered(),
+                                      "pitboard-cli: an interrupted installation was put back "
+                                      "first, but the results could not be written to standard "
+                                      "output"}));
+  EXPECT_TRUE(TakeSnapshot(game_) == before);
+}
+
 TEST_F(RecoverCommandTest, ADamagedJournalIsKeptAndUndoLeadsBack) {
   const Snapshot before = TakeSnapshot(game_);
   // The medium goes away half-way: the journal stays, the folder mixed.
@@ -238,6 +268,48 @@ TEST_F(RecoverCommandTest, ASignalAtAnyChangeEndsWithOneSeasonWholeAndSaysWhich)
   struct sigaction now {};
   ASSERT_EQ(sigaction(SIGINT, nullptr, &now), 0);
   EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+// The same for an undo: the installed season stays, or the one before it
+// is complete.
+TEST_F(RecoverCommandTest, ASignalAtAnyChangeOfAnUndoEndsWithOneSeasonWholeAndSaysWhich) {
+  ASSERT_EQ(RunTool(Install()).status, 0);
+  const Snapshot installed = TakeSnapshot(game_);
+  std::vector<std::string> log;
+  {
+    FaultyFileSystem counting;
+    ASSERT_EQ(RunTool({"undo", game_}, counting).status, 0);
+    log = counting.changeLog();
+    ASSERT_EQ(RunTool({"undo", game_}).status, 0);  // the installed season again
+  }
+  const int removal = ChangeNumber(log, "DeleteFile", kJournalName);
+  for (int n = 1; n <= static_cast<int>(log.size()); ++n) {
+    SCOPED_TRACE("SIGTERM at change " + std::to_string(n) + ", " +
+                 log[static_cast<std::size_t>(n) - 1]);
+    const Snapshot before = TakeSnapshot(game_);
+    FaultyFileSystem files;
+    files.RaiseAtChange(n, SIGTERM);
+    const CliRun run = RunTool({"undo", game_}, files);
+    EXPECT_FALSE(fs::exists(journal_));
+    if (n < removal) {
+      EXPECT_EQ(run.status, 143) << run.err;
+      EXPECT_NE(run.err.find("interrupted. The track files and gp2.exe are as they were before."),
+                std::string::npos)
+          << run.err;
+      EXPECT_TRUE(TakeSnapshot(game_) == before);
+    } else {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(run.err.find("the new season is in place"), std::string::npos) << run.err;
+      EXPECT_EQ(Lines(run.out), SeasonRows());
+      ASSERT_EQ(RunTool({"undo", game_}).status, 0);
+    }
+  }
+  // The kept seasons have changed places; the season is the installed one.
+  Snapshot now = TakeSnapshot(game_);
+  Snapshot then = installed;
+  for (Snapshot* snapshot : {&now, &then})
+    std::erase_if(*snapshot, [](const auto& entry) { return entry.first.ends_with(".season"); });
+  EXPECT_TRUE(now == then);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,32 @@ TEST_F(RestoreCommandTest, UndoAndRestoreAfterOneAndTwoInstallations) {
   // The original season is never replaced, whatever came in between.
   Run({"restore", "--dic", dic_, game_});
   EXPECT_TRUE(Season() == original);
+}
+
+// A season put back has changed the game even when its listing is lost:
+// exit 3, not 1, which says nothing changed.
+TEST_F(RestoreCommandTest, AnUndoOrRestoreWhoseListingIsLostExitsThree) {
+  const Snapshot original = Season();
+  Run({"install", game_, "--dic", dic_, Trackset("cote.dat")});
+  const Snapshot installed = Season();
+  const struct {
+    const char* command;
+    std::string said;
+    const Snapshot& after;
+  } cases[] = {
+      {"undo", "pitboard-cli: the previous season was put back, but", original},
+      {"undo", "pitboard-cli: the previous season was put back, but", installed},
+      {"restore", "pitboard-cli: the game's own season was put back, but", original},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
+    EXPECT_EQ(cli::RunCli({c.command, "--dic", dic_, game_}, out, err), 3);
+    EXPECT_EQ(Lines(err.str()).size(), 1u) << err.str();
+    EXPECT_EQ(err.str().rfind(c.said, 0), 0u) << err.str();
+    EXPECT_TRUE(Season() == c.after);
+  }
 }
 
 TEST_F(RestoreCommandTest, AKeptSeasonThatIsDamagedIsRefusedAndChangesNothing) {

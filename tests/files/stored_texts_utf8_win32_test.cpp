@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "files/track_list.h"
 #include "platform/paths.h"
 #include "support/circuit_files.h"
+#include "support/recording_program_starter.h"
 #include "support/row_texts.h"
 #include "support/temp_folder.h"
 
@@ -82,12 +85,43 @@ TEST_F(StoredTextsTest, AnOlderProgramsTrackListFindsItsCircuits) {
   EXPECT_FALSE(opened.rows[0].missing);
 }
 
-// The registry editor reads the script in the system's code page.
-TEST_F(StoredTextsTest, TheRegistryScriptNamesTheFolderInTheSystemsCodePage) {
+// The registry editor reads a REGEDIT4 script in the system's code page,
+// and its Unicode script whatever that is.
+TEST_F(StoredTextsTest, TheRegistryScriptNamesTheFolderInTheSystemsCodePageOrInUnicode) {
   const std::string script = RegistryScript("C:\\Jeux\\Pitboard c\xC3\xB4t\xC3\xA9");
-  EXPECT_NE(script.find("@=\"C:\\\\Jeux\\\\Pitboard c\xF4t\xE9\\\\pitboard.exe \\\"%1\\\"\"\r\n"),
-            std::string::npos)
+  EXPECT_EQ(script.rfind("REGEDIT4\r\n", 0), 0u) << script;
+  EXPECT_NE(
+      script.find("@=\"\\\"C:\\\\Jeux\\\\Pitboard c\xF4t\xE9\\\\pitboard.exe\\\" \\\"%1\\\"\"\r\n"),
+      std::string::npos)
       << script;
+
+  // Łódź: letters that code page 1252 lacks.
+  const std::string unicode = RegistryScript("C:\\" + kLodz.substr(0, kLodz.size() - 4));
+  const std::wstring wide(reinterpret_cast<const wchar_t*>(unicode.data() + 2),
+                          (unicode.size() - 2) / 2);
+  EXPECT_EQ(unicode.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(wide.rfind(L"Windows Registry Editor Version 5.00\r\n", 0), 0u);
+  EXPECT_NE(wide.find(L"\r\n@=\"C:\\\\\u0141\u00F3d\u017A\\\\pitboard.exe \\\"%1\\\"\"\r\n"),
+            std::wstring::npos);
+}
+
+// The first start in a folder that code page 1252 cannot name writes the
+// Unicode script there and hands it to the registry editor.
+TEST_F(StoredTextsTest, TheFirstStartInAFolderOutsideTheCodePageRegistersInUnicode) {
+  const std::string folder = temp.Join("Pit " + kLodz.substr(0, kLodz.size() - 4));
+  ASSERT_TRUE(files->CreateFolder(folder).ok());
+  testing::RecordingProgramStarter starter;
+  RegisterWithRegistryEditor(folder, *files, starter);
+
+  const std::string script = platform::JoinPath(folder, "pitboard.reg");
+  const std::optional<std::uint64_t> length = files->FileLength(script);
+  ASSERT_TRUE(length.has_value());
+  std::string bytes;
+  ASSERT_TRUE(files->ReadBytes(script, 0, *length, bytes).ok());
+  EXPECT_EQ(bytes, RegistryScript(folder));
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(starter.started,
+            (std::vector<std::vector<std::string>>{{"c:\\windows\\regedit.exe", script}}));
 }
 
 }  // namespace

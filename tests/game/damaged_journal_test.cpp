@@ -174,5 +174,47 @@ TEST(DamagedJournalTest, UndoAndRestoreLeadBackToAWholeSeason) {
   }
 }
 
+// An undo that fails once it has replaced the damaged journal by its own
+// puts the folder back as it was, mixed, and the damage is noted again.
+TEST(DamagedJournalTest, AnUndoThatFailsLeavesTheDamageNoted) {
+  MixedGame g;
+  WriteBytes(g.journal, g.whole.substr(0, g.whole.size() - 1));
+  const Snapshot mixed = TakeSnapshot(g.dir);
+  int moveAside = 0;
+  {
+    FaultyFileSystem counting;
+    TrackInfo current;
+    MixedGame other;
+    WriteBytes(other.journal, "damaged");
+    ASSERT_TRUE(RestoreSeason(KeptSeason::kUndo, other.game, other.language, current, counting)
+                    .status.ok());
+    const std::vector<std::string>& log = counting.changeLog();
+    moveAside = static_cast<int>(std::find(log.begin(), log.end(),
+                                           "RenameFile " + OldFilePath(F1CT(other.dir, 1))) -
+                                 log.begin()) +
+                1;
+    ASSERT_LE(moveAside, static_cast<int>(log.size()));
+  }
+  FaultyFileSystem failing;
+  failing.FailChange(moveAside);
+  TrackInfo current;
+  const InstallResult result =
+      RestoreSeason(KeptSeason::kUndo, g.game, g.language, current, failing);
+  ASSERT_FALSE(result.status.ok());
+  EXPECT_NE(result.status.error().find("is damaged"), std::string::npos) << result.status.error();
+  EXPECT_EQ(RecoverGameFolder(g.dir, *MakeLocalFileSystem()).outcome,
+            RecoveryResult::Outcome::kDamaged);
+  // The same season, mixed as it was; what the crashed installation had
+  // left beside the files, which no way back needs, is gone.
+  Snapshot before = mixed;
+  std::erase_if(before, [](const auto& entry) {
+    return entry.first.ends_with(".pitboard-new") || entry.first.ends_with(".pitboard-old") ||
+           entry.first == kJournalName;
+  });
+  Snapshot now = TakeSnapshot(g.dir);
+  now.erase(kJournalName);
+  EXPECT_TRUE(now == before);
+}
+
 }  // namespace
 }  // namespace pitboard

@@ -15,6 +15,8 @@
 
 #include "game/demo_game.h"
 #include "game/installer.h"
+#include "game/recovery.h"
+#include "game/rollback_journal.h"
 #include "support/faulty_file_system.h"
 #include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
@@ -328,6 +330,22 @@ TEST(InstallationTargets, ASourceThatCannotBeLookedAtIsNoMissingFile) {
 
 namespace pitboard {
 namespace {
+
+// Links and pipes planted at the names that an installation writes beside
+// the files are removed unopened by the next recovery, and what they name
+// is left alone.
+TEST(InstallationTargets, WhatIsPlantedAtTheWorkingNamesIsRemovedUnopened) {
+  DemoGame g;
+  const std::string outside = g.temp.Write("outside.dat", "the player's own file");
+  const Snapshot before = TakeSnapshot(g.game.GameDir);
+  DemoGame::LinkAt(NewTrackFilePath(g.game.GameDir, 1), g.temp.Join("nowhere"));
+  DemoGame::LinkAt(OldFilePath(g.Track(2)), outside);
+  DemoGame::PipeAt(JournalDraftPathIn(g.game.GameDir));
+  const RecoveryResult recovery = RecoverGameFolder(g.game.GameDir, *MakeLocalFileSystem());
+  EXPECT_EQ(recovery.outcome, RecoveryResult::Outcome::kDiscarded) << recovery.message;
+  EXPECT_TRUE(TakeSnapshot(g.game.GameDir) == before);
+  EXPECT_EQ(ReadFileBytes(outside), "the player's own file");
+}
 
 // Track files named in capitals, as copied from the game's CD-ROM, keep
 // their names when they are replaced, and when they are put back.

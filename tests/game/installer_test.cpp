@@ -67,8 +67,10 @@ class GameUnderTest {
     game.GameEdition = edition;
     language = {edition, temp.Join("language.dic")};
     temp.Write("GP2/circuits/trackset/readme.txt", "my circuits");
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-      EXPECT_TRUE(local_->WriteFile(Track(slot), OldCircuit(slot)).ok());
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const Status written = local_->WriteFile(Track(slot), OldCircuit(slot));
+      EXPECT_TRUE(written.ok()) << Track(slot) << ": " << written.error();
+    }
     EXPECT_TRUE(local_->SetFileLength(game.GameExePath, ExeSizeOf(edition)).ok());
     const PatchOffsets offsets = PatchOffsetsOf(edition);
     Mark(offsets.lapTable, kLapTableSize, 'L', '\xEE');

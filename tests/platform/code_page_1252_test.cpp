@@ -28,5 +28,14 @@ TEST(CodePage1252Test, CharactersTheCodePageLacksHaveNoByte) {
   }
 }
 
+TEST(CodePage1252Test, AUtf8TextHasBytesOnlyWhereTheCodePageHoldsAllOfIt) {
+  EXPECT_EQ(Utf8InCodePage1252("C:\\Jeux\\c\xC3\xB4te \xE2\x82\xAC"), "C:\\Jeux\\c\xF4te \x80");
+  EXPECT_EQ(Utf8InCodePage1252(""), "");
+  EXPECT_EQ(Utf8InCodePage1252("C:\\\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA"),
+            std::nullopt);                                 // Łódź
+  EXPECT_EQ(Utf8InCodePage1252("c\xF4te"), std::nullopt);  // no UTF-8
+}
+
 }  // namespace
 }  // namespace pitboard::platform

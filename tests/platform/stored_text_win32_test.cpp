@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/stored_text.h"
@@ -74,6 +75,29 @@ TEST(StoredTextTest, ReadsUtf8BeyondAsciiAsUtf8AndAllElseAsTheLegacyCodePage) {
   for (const Conversion& c : conversions) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(SystemTextOfStored(c.stored, c.programCodePage, c.legacyCodePage), c.systemText);
+  }
+}
+
+// What the registry editor would read of a REGEDIT4 script, and where it
+// could not read the text, nothing.
+TEST(StoredTextTest, ATextFitsTheSystemsCodePageWhereItReadsBackTheSame) {
+  const struct {
+    const char* what;
+    std::string utf8;
+    unsigned legacyCodePage;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"ASCII", "C:\\Tools", kWestern, "C:\\Tools"},
+      {"an accent of the code page", kCoteUtf8, kWestern, kCote1252},
+      {"letters the code page lacks", kLodzUtf8, kWestern, std::nullopt},
+      {"the same letters on a Polish system", kLodzUtf8, kCentralEuropean, kLodz1250},
+      {"ASCII on a system set to UTF-8", "C:\\Tools", kUtf8, "C:\\Tools"},
+      {"letters beyond it there", kLodzUtf8, kUtf8, std::nullopt},
+      {"bytes that are no UTF-8", kCote1252, kWestern, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Utf8InCodePage(c.utf8, c.legacyCodePage), c.bytes);
   }
 }
 
