@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/paths.h"
 
 namespace pitboard {
 
@@ -47,6 +48,27 @@ Status FileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const 
          : IsFolder(path) ? EntryKind::Folder
                           : EntryKind::Absent;
   return Status::Ok();
+}
+
+Status FileSystem::ListFolderDetails(const std::string& path, FolderDetails& out) const {
+  out = FolderDetails();
+  const std::optional<std::vector<FolderEntry>> entries = ListFolder(path);
+  if (!entries)
+    return Status::Failure(std::make_error_code(std::errc::permission_denied).message());
+  for (const FolderEntry& entry : *entries) {
+    EntryDetails details;
+    details.name = entry.name;
+    details.hidden = entry.hidden;
+    const std::string entryPath = platform::JoinPath(path, entry.name);
+    if (!ExamineEntry(entryPath, details.kind).ok()) details.kind = EntryKind::Other;
+    if (details.kind == EntryKind::RegularFile) details.length = FileLength(entryPath).value_or(0);
+    out.entries.push_back(std::move(details));
+  }
+  return Status::Ok();
+}
+
+Status FileSystem::CreateNewFile(const std::string&, const std::string&) {
+  return Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
 }
 
 bool FileSystem::SameFile(const std::string& a, const std::string& b) const {

@@ -155,6 +155,10 @@ class LocalFileSystem final : public FileSystem {
     return entries;
   }
 
+  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override {
+    return platform::ListFolderDetails(ResolveLetterCase(path), out);
+  }
+
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
     std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
     std::uintmax_t size = 0;
@@ -226,6 +230,13 @@ class LocalFileSystem final : public FileSystem {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     if (offset > kLargestOffset - data.size()) return Reason(std::errc::file_too_large);
     return platform::WriteRegularFile(ResolveLetterCase(path), offset, data, false);
+  }
+
+  Status CreateNewFile(const std::string& path, const std::string& data) override {
+    if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
+    const Status created = platform::CreateNewRegularFile(ResolveLetterCase(path), data);
+    platform::ForgetFolderListings();
+    return created;
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {

@@ -74,6 +74,18 @@ Status ExamineEntry(const std::string& path, EntryKind& kind);
 Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std::string& data,
                         bool replaceWhole);
 
+// The entries of the folder at path (a path text) with their details,
+// each examined without following a link at it: from the listing alone on
+// Windows, which gives everything, elsewhere by one look at each entry
+// from the open folder. The reason when the folder cannot be listed to its
+// end.
+Status ListFolderDetails(const std::string& path, FolderDetails& out);
+
+// Creates a new regular file at path (a path text) holding data, through
+// an opening that fails when anything at all, a link too, is there.
+// Flushes nothing: a caller that needs the bytes on the disk syncs.
+Status CreateNewRegularFile(const std::string& path, const std::string& data);
+
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";
 

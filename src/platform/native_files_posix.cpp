@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +61,100 @@ Status WriteOpenFailure(const std::string& path, int error) {
   return FromErrno(error);
 }
 
+// Closes the folder's listing when the work ends, whichever way.
+class FolderListing {
+ public:
+  explicit FolderListing(DIR* folder) : folder_(folder) {}
+  ~FolderListing() {
+    if (folder_ != nullptr) closedir(folder_);
+  }
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+  DIR* get() const { return folder_; }
+
+ private:
+  DIR* folder_;
+};
+
+Status WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const std::size_t ask =
+        static_cast<std::size_t>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    const ssize_t put = write(fd, data.data() + done, ask);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    if (put == 0) return FromErrno(ENOSPC);
+    done += static_cast<std::size_t>(put);
+  }
+  return Status::Ok();
+}
+
+std::int64_t StampOf(const struct stat& status) {
+  return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
 }  // namespace
+
+Status ListFolderDetails(const std::string& path, FolderDetails& out) {
+  out = FolderDetails();
+  const int fd =
+      open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FromErrno(errno);
+  DIR* opened = fdopendir(fd);
+  if (opened == nullptr) {
+    const int error = errno;
+    close(fd);
+    return FromErrno(error);
+  }
+  const FolderListing folder(opened);
+  struct stat own;
+  if (fstat(fd, &own) != 0) return FromErrno(errno);
+  out.device = static_cast<std::uint64_t>(own.st_dev);
+  out.inode = static_cast<std::uint64_t>(own.st_ino);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(folder.get());
+    if (entry == nullptr) {
+      // A folder that stops answering half-way is as unreadable as one that
+      // never answered: a part of it would pass for the whole.
+      if (errno != 0) return FromErrno(errno);
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    EntryDetails details;
+    details.name = name;
+    details.hidden = name[0] == '.';
+    struct stat status;
+    // The entry itself: a link is looked at, not followed.
+    if (fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+      details.kind = KindOf(status.st_mode);
+      if (details.kind == EntryKind::RegularFile) {
+        details.length = static_cast<std::uint64_t>(status.st_size);
+        details.modified = StampOf(status);
+      }
+      details.device = static_cast<std::uint64_t>(status.st_dev);
+      details.inode = static_cast<std::uint64_t>(status.st_ino);
+    } else if (errno == ENOENT) {
+      continue;  // gone since the listing
+    }
+    out.entries.push_back(std::move(details));
+  }
+  return Status::Ok();
+}
+
+Status CreateNewRegularFile(const std::string& path, const std::string& data) {
+  // O_EXCL: made here or refused, whatever is there, a link included.
+  Descriptor file(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+  if (file.get() < 0) return FromErrno(errno);
+  const Status written = WriteAll(file.get(), data);
+  if (file.Close() != 0 && written.ok()) return FromErrno(errno);
+  return written;
+}
 
 // File names here are bytes, taken as they are.
 std::filesystem::path NativePath(const std::string& path) { return std::filesystem::path(path); }
