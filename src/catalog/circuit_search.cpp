@@ -201,7 +201,7 @@ class Walk {
     if (!folderEnded && waiting < kBatchSize) return;
     if (listener_ != nullptr)
       listener_->Found(std::span<const FoundCircuit>(result_.circuits).subspan(delivered_),
-                       progress_);
+                       result_.folders, progress_);
     delivered_ = result_.circuits.size();
   }
 

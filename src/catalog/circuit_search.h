@@ -37,10 +37,13 @@ struct SkippedFolder {
 class SearchListener {
  public:
   virtual ~SearchListener() = default;
-  // Circuits found since the last call (at most a few hundred at a time,
-  // and at least at the end of each folder that held some); they stay
-  // valid during the call only. progress counts them in.
-  virtual void Found(std::span<const FoundCircuit> circuits, const SearchProgress& progress) = 0;
+  // Circuits found since the last call: at most a few hundred at a time,
+  // and a call at the end of each folder (with none, when it held none, to
+  // tell the progress). folders holds every folder found so far, which the
+  // circuits' folder() numbers; it only grows, so a listener copies what is
+  // new. Both stay valid during the call only. progress counts them in.
+  virtual void Found(std::span<const FoundCircuit> circuits, std::span<const std::string> folders,
+                     const SearchProgress& progress) = 0;
   // A folder of the tree that could not be listed; the walk goes on.
   virtual void Skipped(const SkippedFolder& folder) { static_cast<void>(folder); }
 };
