@@ -144,15 +144,15 @@ CircuitCache CircuitCache::FromBytes(std::string bytes) {
   };
   if (all.size() < kMark.size() + 8 + kChecksumSize || all.substr(0, kMark.size()) != kMark)
     return refuse("not a cache file");
+  // The version comes first: another version may check itself otherwise.
   const std::string_view body = all.substr(0, all.size() - kChecksumSize);
-  Reader checksum(all.substr(body.size()));
-  std::uint64_t stored = 0;
-  if (!checksum.Number(stored, 8) || stored != Checksum(body)) return refuse("damaged");
-
   Reader reader(body);
   std::uint64_t version = 0, folderCount = 0;
   reader.Skip(kMark.size());  // checked above
   if (!reader.Number(version, 4) || version != kVersion) return refuse("another version");
+  Reader checksum(all.substr(body.size()));
+  std::uint64_t stored = 0;
+  if (!checksum.Number(stored, 8) || stored != Checksum(body)) return refuse("damaged");
   if (!reader.Number(folderCount, 4) || folderCount > reader.remaining() / 8)
     return refuse("damaged");
   for (std::uint64_t f = 0; f < folderCount; ++f) {

@@ -100,6 +100,7 @@ class Walk {
       FolderDetails details;
       const Status listed = files_.ListFolderDetails(folder, details);
       if (!listed.ok()) {
+        ++progress_.foldersListed;
         Skip(folder, listed.error());
         continue;
       }
