@@ -71,9 +71,9 @@ TEST(SearchText, EveryWordMustBeHeldByOneField) {
     bool matches;
   };
   const Case cases[] = {
-      {"", true},     {"   ", true},         {"monte carlo", true}, {"MONACO 1994", true},
-      {"f1ct", true}, {"micro  1994", true}, {"monaco1994", false}, {"monaco 1995", false},
-      {"é", false},
+      {"", true},      {"   ", true},         {"monte carlo", true}, {"MONACO 1994", true},
+      {"f1ct", true},  {"micro  1994", true}, {"monaco1994", false}, {"monaco 1995", false},
+      {"MÓNTÉ", true}, {"ü", false},
   };
   for (const Case& c : cases) EXPECT_EQ(SearchQuery(c.query).Matches(key), c.matches) << c.query;
   EXPECT_TRUE(SearchQuery(" \t ").FindsEverything());
