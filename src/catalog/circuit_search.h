@@ -20,8 +20,8 @@ namespace pitboard {
 // (it may fall back a little when a listing finds new folders).
 struct SearchProgress {
   std::size_t foldersListed = 0;  // listed, or found unreadable and skipped
-  std::size_t foldersFound = 1;  // the root, and every folder found in a listing
-  std::size_t filesOpened = 0;   // circuit files read, the cache's aside
+  std::size_t foldersFound = 1;   // the root, and every folder found in a listing
+  std::size_t filesOpened = 0;    // circuit files read, the cache's aside
   std::size_t circuitsFound = 0;
 };
 

@@ -52,6 +52,7 @@ class CircuitSearchTest : public ::testing::Test {
     Write("Saisons/f1ct04.dat", testing::GameCircuitFile(kSeason[3].length));
     Write("Locked/inside.dat", HeaderCircuitFile(Header("Inside", "Nowhere", "Nobody", "2000")));
     Write(".hidden/secret.dat", HeaderCircuitFile(Header("Secret", "Nowhere", "Nobody", "2000")));
+    testing::HideFile(JoinPath(root_, ".hidden"));
     files_.FailReadsOf(JoinPath(root_, "Locked"));
     request_.root = root_;
     request_.language = Language{Edition::English, tree_.Join("no-such-language.dic")};
