@@ -44,11 +44,12 @@ std::string WalkRoot(const std::string& root) {
 }
 
 // The texts of a reading that the cache keeps and a row shows.
-CachedFile CachedOf(const EntryDetails& entry, TrackFileKind kind, const TrackInfo& info) {
+CachedFile CachedOf(const std::string& name, std::uint64_t length, std::int64_t modified,
+                    TrackFileKind kind, const TrackInfo& info) {
   CachedFile file;
-  file.name = entry.name;
-  file.length = entry.length;
-  file.modified = entry.modified;
+  file.name = name;
+  file.length = length;
+  file.modified = modified;
   file.kind = kind;
   file.texts = {info.Name, info.Country, info.Author, info.Year, info.Laps};
   return file;
@@ -89,7 +90,7 @@ class Walk {
     const OperationScope operation;
     result_.root = root_;
     FolderDetails rootDetails;
-    result_.status = files_.ListFolderDetails(root_, rootDetails);
+    result_.status = files_.ListFolderDetails(root_, cache_.HasFolder(root_), rootDetails);
     if (!result_.status.ok()) return std::move(result_);
     Remember(rootDetails.device, rootDetails.inode);
     std::vector<std::string> pending;
@@ -98,7 +99,9 @@ class Walk {
       const std::string folder = std::move(pending.back());
       pending.pop_back();
       FolderDetails details;
-      const Status listed = files_.ListFolderDetails(folder, details);
+      // A folder the cache does not know is read whole: its files' stamps
+      // come from their openings, and a look at each would be work twice.
+      const Status listed = files_.ListFolderDetails(folder, cache_.HasFolder(folder), details);
       if (!listed.ok()) {
         ++progress_.foldersListed;
         Skip(folder, listed.error());
@@ -152,7 +155,8 @@ class Walk {
       if (entry.kind != EntryKind::RegularFile || !IsCircuitFileName(entry.name)) continue;
       ++circuitFiles;
       const CachedFile* known = FindCached(cached, entry.name);
-      if (known != nullptr && known->length == entry.length && known->modified == entry.modified) {
+      if (known != nullptr && entry.examined && known->length == entry.length &&
+          known->modified == entry.modified) {
         readings.push_back(*known);
         Found(InfoOf(*known), known->kind, entry.name, folder);
         continue;
@@ -165,7 +169,10 @@ class Walk {
         continue;  // not kept: the next walk tries again
       auto info = std::make_unique<TrackInfo>();
       const TrackFileKind kind = ReadTrackBytesUntranslated(start.bytes, start.length, *info);
-      readings.push_back(CachedOf(entry, kind, *info));
+      // The stamp that the listing saw, where it looked: a change after it
+      // then shows at the next walk.
+      readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
+                                  entry.examined ? entry.modified : start.modified, kind, *info));
       Found(*info, kind, entry.name, folder);
       readInfos.push_back(std::move(info));
     }

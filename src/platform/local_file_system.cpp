@@ -155,8 +155,9 @@ class LocalFileSystem final : public FileSystem {
     return entries;
   }
 
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override {
-    return platform::ListFolderDetails(ResolveLetterCase(path), out);
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override {
+    return platform::ListFolderDetails(ResolveLetterCase(path), examineFiles, out);
   }
 
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
@@ -182,6 +183,7 @@ class LocalFileSystem final : public FileSystem {
     out = FileStart();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
+    out.modified = read.modified;
     // What could not be opened for another reason than being absent or
     // being no regular file (no permission to read it, or to look into its
     // folder) may be a file: its failure is not taken for its absence.

@@ -81,7 +81,7 @@ TEST(CircuitCache, SavesAtomicallyAndMakesItsFolders) {
   EXPECT_EQ(files.Content(path), "second");
   std::vector<std::string> names;
   FolderDetails details;
-  ASSERT_TRUE(files.ListFolderDetails(platform::JoinPath("home", "pitboard"), details).ok());
+  ASSERT_TRUE(files.ListFolderDetails(platform::JoinPath("home", "pitboard"), true, details).ok());
   for (const EntryDetails& entry : details.entries) names.push_back(entry.name);
   EXPECT_EQ(names, std::vector<std::string>{"c.cache"});  // no new file left over
   // Without the folder above the cache folder, nothing is made.

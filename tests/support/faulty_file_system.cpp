@@ -54,12 +54,13 @@ std::optional<std::vector<FolderEntry>> FaultyFileSystem::ListFolder(
   if (unreadable_.count(path) != 0) return std::nullopt;
   return real_->ListFolder(path);
 }
-Status FaultyFileSystem::ListFolderDetails(const std::string& path, FolderDetails& out) const {
+Status FaultyFileSystem::ListFolderDetails(const std::string& path, bool examineFiles,
+                                           FolderDetails& out) const {
   if (unreadable_.count(path) != 0) {
     out = FolderDetails();
     return Status::Failure(kInjected);
   }
-  return real_->ListFolderDetails(path, out);
+  return real_->ListFolderDetails(path, examineFiles, out);
 }
 std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& path) const {
   return real_->FileLength(path);

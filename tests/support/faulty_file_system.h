@@ -69,7 +69,8 @@ class FaultyFileSystem final : public FileSystem {
   std::string FindFirst(const std::string& pattern) const override;
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
   // A folder whose reads fail cannot be listed either.
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override;
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ExamineEntry(const std::string& path, EntryKind& kind) const override;
   bool SameFile(const std::string& a, const std::string& b) const override;

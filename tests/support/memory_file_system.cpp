@@ -109,7 +109,8 @@ std::optional<std::vector<FolderEntry>> MemoryFileSystem::ListFolder(
   return entries;
 }
 
-Status MemoryFileSystem::ListFolderDetails(const std::string& path, FolderDetails& out) const {
+Status MemoryFileSystem::ListFolderDetails(const std::string& path, bool,
+                                           FolderDetails& out) const {
   out = FolderDetails();
   if (!path.empty() && !IsFolder(path)) return NoFileReason(path);
   auto add = [&](const std::string& entryPath, const File* file) {
@@ -120,6 +121,7 @@ Status MemoryFileSystem::ListFolderDetails(const std::string& path, FolderDetail
     details.hidden = IsHidden(entryPath);
     details.kind = file != nullptr ? EntryKind::RegularFile : EntryKind::Folder;
     if (file != nullptr) {
+      details.examined = true;
       details.length = file->length;
       details.modified = file->modified;
     }
@@ -154,7 +156,10 @@ Status MemoryFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
                                        FileStart& out) const {
   out = FileStart();
   out.found = IsFile(path);
-  if (out.found) out.length = files_.at(path).length;
+  if (out.found) {
+    out.length = files_.at(path).length;
+    out.modified = files_.at(path).modified;
+  }
   return ReadBytes(path, 0, count, out.bytes);
 }
 

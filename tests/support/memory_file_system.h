@@ -38,7 +38,8 @@ class MemoryFileSystem final : public FileSystem {
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
   // Files first, then folders, as ListFolder; a file's stamp is the count of
   // changes made to this file system when it last changed.
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override;
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
