@@ -7,6 +7,7 @@
 
 #include "cli/json_text.h"
 #include "cli_runner.h"
+#include "platform/system_text.h"
 #include "support/circuit_files.h"
 #include "support/faulty_file_system.h"
 #include "tracks/unicode_text.h"
@@ -58,7 +59,8 @@ TEST_F(FindCommandTest, ShowsTheCircuitsThatHoldTheWords) {
   const std::string cote = "Circuit de la C\xC3\xB4te  France   1998  70    Jean Moreau  cote.dat";
   const std::vector<Case> cases = {
       {{"cote"}, {heading, cote}},
-      {{"C\xC3\x94TE"}, {heading, cote}},
+      // Typed in the system's encoding, as the command line brings it.
+      {{platform::Utf8ToSystemText("C\xC3\x94TE")}, {heading, cote}},
       {{"france", "1998"}, {heading, cote}},
       {{"moreau", "cote.dat"}, {heading, cote}},
       {{"france 1997"}, {}},
