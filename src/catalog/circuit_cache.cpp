@@ -212,17 +212,24 @@ std::string_view CircuitCache::RecordBytes(std::string_view folder) const {
   return std::string_view(bytes_).substr(start, found->second.end - start);
 }
 
+// The new records go straight into the bytes of the new file, after room
+// for its mark, version and count: the file is never copied whole.
+constexpr std::size_t kHeaderSize = kMark.size() + 4 + 4;
+
+CircuitCacheUpdate::CircuitCacheUpdate(const CircuitCache& old)
+    : old_(old), bytes_(kHeaderSize, '\0') {}
+
 void CircuitCacheUpdate::KeepFolder(const std::string& folder) { seen_.insert(folder); }
 
 void CircuitCacheUpdate::PutFolder(const std::string& folder,
                                    const std::vector<CachedFile>& files) {
-  seen_.insert(folder);
-  std::string record;
-  PutNumber(record, folder.size(), 4);
-  record += folder;
-  PutNumber(record, files.size(), 4);
-  for (const CachedFile& file : files) PutFile(record, file);
-  changed_[folder] = std::move(record);
+  // A folder twice would make the file one that is not read back.
+  if (!seen_.insert(folder).second) return;
+  changed_.insert(folder);
+  PutNumber(bytes_, folder.size(), 4);
+  bytes_ += folder;
+  PutNumber(bytes_, files.size(), 4);
+  for (const CachedFile& file : files) PutFile(bytes_, file);
 }
 
 bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const {
@@ -233,25 +240,24 @@ bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const 
   return false;
 }
 
-std::string CircuitCacheUpdate::Encode(const std::string& root, bool wholeWalk) const {
-  std::string records;
-  std::uint64_t count = 0;
+std::string CircuitCacheUpdate::TakeBytes(const std::string& root, bool wholeWalk) {
+  std::uint64_t count = changed_.size();
   for (const std::string_view folder : old_.Folders()) {
     const std::string name(folder);
     if (changed_.count(name) != 0) continue;
     if (seen_.count(name) == 0 && wholeWalk && IsBelow(folder, root)) continue;  // gone
-    records += old_.RecordBytes(folder);
+    bytes_ += old_.RecordBytes(folder);
     ++count;
   }
-  for (const auto& [folder, record] : changed_) {
-    records += record;
-    ++count;
-  }
-  std::string bytes(kMark);
-  PutNumber(bytes, kVersion, 4);
-  PutNumber(bytes, count, 4);
-  bytes += records;
-  PutNumber(bytes, Checksum(bytes), 8);
+  std::string header(kMark);
+  PutNumber(header, kVersion, 4);
+  PutNumber(header, count, 4);
+  bytes_.replace(0, kHeaderSize, header);
+  PutNumber(bytes_, Checksum(bytes_), 8);
+  std::string bytes = std::move(bytes_);
+  bytes_.assign(kHeaderSize, '\0');
+  changed_.clear();
+  seen_.clear();
   return bytes;
 }
 

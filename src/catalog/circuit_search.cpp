@@ -217,7 +217,8 @@ class Walk {
     if (request_.cachePath.empty()) return;
     const bool whole = !result_.cancelled;
     if (!update_.Changed(root_, whole)) return;
-    const Status saved = SaveCircuitCache(files_, request_.cachePath, update_.Encode(root_, whole));
+    const Status saved =
+        SaveCircuitCache(files_, request_.cachePath, update_.TakeBytes(root_, whole));
     if (!saved.ok()) result_.cacheProblem = saved.error();
   }
 

@@ -27,7 +27,7 @@ std::string SmallCache() {
   update.PutFolder("/t/a", {File("a.dat", 1, TrackFileKind::InfoHeader),
                             File("b.dat", -2, TrackFileKind::Unknown)});
   update.PutFolder("/t/b", {File("c.dat", 3, TrackFileKind::GameCircuit)});
-  return update.Encode("/t", true);
+  return update.TakeBytes("/t", true);
 }
 
 TEST(CircuitCache, ReadsBackWhatItWrote) {
@@ -64,12 +64,24 @@ TEST(CircuitCache, KeepsWhatAWalkDidNotSeeOnlyOutsideItsRoot) {
   EXPECT_FALSE(update.Changed("/t/a", true));
   EXPECT_FALSE(update.Changed("/t", false));  // a walk cut short forgets nothing
   EXPECT_TRUE(update.Changed("/t", true));    // /t/b is gone
-  const CircuitCache whole = CircuitCache::FromBytes(update.Encode("/t", true));
-  EXPECT_TRUE(whole.HasFolder("/t/a"));
-  EXPECT_FALSE(whole.HasFolder("/t/b"));
+  // The new cache of a walk that saw /t/a unchanged.
+  const auto after = [&old](const std::string& root, bool whole) {
+    CircuitCacheUpdate walk(old);
+    walk.KeepFolder("/t/a");
+    return CircuitCache::FromBytes(walk.TakeBytes(root, whole));
+  };
+  EXPECT_TRUE(after("/t", true).HasFolder("/t/a"));
+  EXPECT_FALSE(after("/t", true).HasFolder("/t/b"));
+  EXPECT_TRUE(after("/t", false).HasFolder("/t/b"));
   // A folder outside the root stays; a root may end in its separator.
-  EXPECT_TRUE(CircuitCache::FromBytes(update.Encode("/t/a", true)).HasFolder("/t/b"));
-  EXPECT_TRUE(CircuitCache::FromBytes(update.Encode("/t/", true)).HasFolder("/t/a"));
+  EXPECT_TRUE(after("/t/a", true).HasFolder("/t/b"));
+  EXPECT_FALSE(after("/t/", true).HasFolder("/t/b"));
+  // Folders changed by the walk are written with it, the old ones kept.
+  CircuitCacheUpdate changing(old);
+  changing.PutFolder("/t/c", {File("d.dat", 4, TrackFileKind::InfoHeader)});
+  const CircuitCache both = CircuitCache::FromBytes(changing.TakeBytes("/u", true));
+  EXPECT_TRUE(both.HasFolder("/t/a") && both.HasFolder("/t/b"));
+  EXPECT_EQ(both.FilesIn("/t/c").at(0).name, "d.dat");
 }
 
 TEST(CircuitCache, SavesAtomicallyAndMakesItsFolders) {
