@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "catalog/circuit_cache.h"
@@ -194,7 +195,13 @@ class Walk {
   void Found(TrackInfo info, TrackFileKind kind, const std::string& name,
              const std::string& folder) {
     if (kind != TrackFileKind::InfoHeader && kind != TrackFileKind::GameCircuit) return;
-    Translations(info, request_.language);
+    info.Name = Translation(info.Name, request_.language);
+    // Countries repeat, names hardly: each country is looked up once.
+    auto country = countries_.find(info.Country);
+    if (country == countries_.end())
+      country =
+          countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
+    info.Country = country->second;
     if (result_.folders.empty() || result_.folders.back() != folder)
       result_.folders.push_back(folder);
     result_.circuits.emplace_back(info, kind, name,
@@ -233,6 +240,7 @@ class Walk {
   SearchProgress progress_;
   std::size_t delivered_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
+  std::unordered_map<std::string, std::string> countries_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "catalog/found_circuit.h"
 
+#include <utility>
+
 #include "catalog/search_text.h"
 #include "platform/system_text.h"
 #include "tracks/code_page.h"
@@ -28,22 +30,53 @@ FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::strin
   key += kSearchKeyFieldEnd;
   std::size_t size = key.size();
   for (const std::string_view field : fields) size += field.size();
-  texts_.reserve(size);
+  texts_ = std::make_unique_for_overwrite<char[]>(size);
+  size_ = static_cast<std::uint32_t>(size);
+  std::size_t end = 0;
   for (int index = 0; index < kFieldCount; ++index) {
-    texts_ += fields[index];
-    ends_[index] = static_cast<std::uint16_t>(texts_.size());
+    fields[index].copy(texts_.get() + end, fields[index].size());
+    end += fields[index].size();
+    ends_[index] = static_cast<std::uint16_t>(end);
   }
-  texts_ += key;
+  key.copy(texts_.get() + end, key.size());
+}
+
+FoundCircuit::FoundCircuit(const FoundCircuit& other)
+    : texts_(other.size_ != 0 ? std::make_unique_for_overwrite<char[]>(other.size_) : nullptr),
+      size_(other.size_),
+      ends_(other.ends_),
+      folder_(other.folder_),
+      kind_(other.kind_) {
+  other.Texts().copy(texts_.get(), size_);
+}
+
+FoundCircuit& FoundCircuit::operator=(const FoundCircuit& other) {
+  if (this != &other) *this = FoundCircuit(other);
+  return *this;
+}
+
+FoundCircuit::FoundCircuit(FoundCircuit&& other) noexcept
+    : texts_(std::move(other.texts_)),
+      size_(std::exchange(other.size_, 0)),
+      ends_(std::exchange(other.ends_, {})),
+      folder_(other.folder_),
+      kind_(other.kind_) {}
+
+FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
+  texts_ = std::move(other.texts_);
+  size_ = std::exchange(other.size_, 0);
+  ends_ = std::exchange(other.ends_, {});
+  folder_ = other.folder_;
+  kind_ = other.kind_;
+  return *this;
 }
 
 std::string_view FoundCircuit::Field(FieldIndex index) const {
   const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(texts_).substr(start, ends_[index] - start);
+  return Texts().substr(start, ends_[index] - start);
 }
 
-std::string_view FoundCircuit::SearchKey() const {
-  return std::string_view(texts_).substr(ends_[kFieldCount - 1]);
-}
+std::string_view FoundCircuit::SearchKey() const { return Texts().substr(ends_[kFieldCount - 1]); }
 
 std::uint32_t FoundCircuit::LapsCount() const { return LapsNumber(Laps()); }
 

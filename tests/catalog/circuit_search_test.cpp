@@ -123,6 +123,14 @@ TEST_F(CircuitSearchTest, FindsWhatAPlayerTypes) {
   EXPECT_EQ(search.PathOf(nurburg),
             JoinPath(JoinPath(JoinPath(root_, "Saisons"), "1997"), "nurburg.DAT"));
   EXPECT_EQ(search.FolderBelowRoot(search.circuits[0]), "");
+  // A window keeps copies of the rows.
+  FoundCircuit copy = nurburg;
+  EXPECT_EQ(copy.Author(), nurburg.Author());
+  EXPECT_EQ(copy.SearchKey(), nurburg.SearchKey());
+  copy = search.circuits[0];
+  const FoundCircuit moved = std::move(copy);
+  EXPECT_EQ(moved.FileName(), "suzuka98.dat");
+  EXPECT_EQ(moved.folder(), search.circuits[0].folder());
   EXPECT_EQ(search.circuits[1].Laps(), kSeason[3].laps);
 
   // The folder that could not be listed is told, and the walk went on.
