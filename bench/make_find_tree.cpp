@@ -24,17 +24,15 @@ std::string Number(int n, int digits) {
 
 std::string HeaderCircuit(int n) {
   // "N\x81rburgring" is the code page 437 spelling of the u with diaeresis.
-  static const char* const kNames[] = {"Suzuka", "N\x81rburgring", "Monza", "Interlagos",
-                                       "Jerez", "C\x93te d'Azur"};
-  static const char* const kCountries[] = {"Japan", "Germany", "Italy", "Brazil", "Spain",
-                                           "France"};
+  static const char* const kNames[] = {"Suzuka",     "N\x81rburgring", "Monza",
+                                       "Interlagos", "Jerez",          "C\x93te d'Azur"};
+  static const char* const kCountries[] = {"Japan",  "Germany", "Italy",
+                                           "Brazil", "Spain",   "France"};
   const std::size_t k = static_cast<std::size_t>(n / 2) % 6;
-  std::string bytes = "#GP2INFO|Name|" + std::string(kNames[k]) + " " + Number(n, 5) +
-                      "|Country|" + kCountries[k] +
-                      "|Created|Bench Editor|Author|Jos\xE9 Bench|Year|" +
-                      std::to_string(1990 + n % 10) +
-                      "|Event|Formula 1|Desc|Bench Grand Prix|Laps|" + std::to_string(40 + n % 40) +
-                      "|";
+  std::string bytes =
+      "#GP2INFO|Name|" + std::string(kNames[k]) + " " + Number(n, 5) + "|Country|" + kCountries[k] +
+      "|Created|Bench Editor|Author|Jos\xE9 Bench|Year|" + std::to_string(1990 + n % 10) +
+      "|Event|Formula 1|Desc|Bench Grand Prix|Laps|" + std::to_string(40 + n % 40) + "|";
   bytes.resize(kHeaderBytes, '\0');
   bytes.resize(kCircuitBytes, '\x5A');
   return bytes;
