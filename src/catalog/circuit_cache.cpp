@@ -22,13 +22,21 @@ constexpr std::size_t kLongestName = 1 << 12;
 constexpr std::size_t kLongestText = kTrackHeaderSize;
 constexpr std::size_t kChecksumSize = 8;
 
-// FNV-1a over the bytes: it finds damage, which is all it is for.
+// FNV-1a over the bytes taken eight at a time (little-endian), then the
+// rest one by one: it finds damage, which is all it is for, at the speed
+// of reading the bytes.
 std::uint64_t Checksum(std::string_view bytes) {
+  constexpr std::uint64_t kPrime = 1099511628211ULL;
   std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < 8; ++k)
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+    hash = (hash ^ word) * kPrime;
+    hash ^= hash >> 29;
   }
+  for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kPrime;
   return hash;
 }
 

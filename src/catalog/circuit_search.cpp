@@ -202,11 +202,16 @@ class Walk {
       country =
           countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
     info.Country = country->second;
+    ++progress_.circuitsFound;
+    if (request_.only) {
+      key_.clear();
+      AppendSearchKey(info, name, key_);
+      if (!request_.only->Matches(key_)) return;
+    }
     if (result_.folders.empty() || result_.folders.back() != folder)
       result_.folders.push_back(folder);
     result_.circuits.emplace_back(info, kind, name,
                                   static_cast<std::uint32_t>(result_.folders.size() - 1));
-    ++progress_.circuitsFound;
     Deliver(false);
   }
 
@@ -241,6 +246,7 @@ class Walk {
   std::size_t delivered_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
   std::unordered_map<std::string, std::string> countries_;
+  std::string key_;  // a circuit's search key, when only some are kept
 };
 
 }  // namespace

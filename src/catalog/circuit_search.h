@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct SearchRequest {
   Language language;
   // The cache file (see CircuitCachePath); empty for none.
   std::string cachePath;
+  // When set, only the circuits that hold it are kept and handed to the
+  // listener (a tool that shows only those spares making the others' rows);
+  // a window that filters as the player types leaves it unset.
+  std::optional<SearchQuery> only;
 };
 
 // Every circuit file of a tree: each ".dat" file (any letter case) whose

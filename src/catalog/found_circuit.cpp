@@ -7,6 +7,31 @@
 #include "tracks/code_page.h"
 
 namespace pitboard {
+namespace {
+
+// The fields a player searches, each ended so that no word runs from one
+// into the next; name and country as shown.
+void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
+                     std::string_view author, std::string_view fileName, std::string& key) {
+  // Folding at most doubles a letter ("ae" for "æ"); a text of other
+  // letters grows the key once more at most.
+  key.reserve(key.size() +
+              2 * (name.size() + country.size() + year.size() + author.size() + fileName.size()) +
+              5);
+  for (const std::string_view field : {name, country, year, author}) {
+    AppendFoldedCp1252(field, key);
+    key += kSearchKeyFieldEnd;
+  }
+  AppendFoldedUtf8(platform::SystemTextToUtf8(fileName), key);
+  key += kSearchKeyFieldEnd;
+}
+
+}  // namespace
+
+void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key) {
+  AppendSearchKey(DosToWin(info.Name), DosToWin(info.Country), info.Year, info.Author, fileName,
+                  key);
+}
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                            std::uint32_t folder)
@@ -19,15 +44,8 @@ FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::strin
   std::string_view fields[kFieldCount] = {name,      country,     info.Year,
                                           info.Laps, info.Author, fileName};
   for (std::string_view& field : fields) field = field.substr(0, kLongestField);
-  // The key: the fields a player searches, each ended so that no word runs
-  // from one into the next.
   std::string key;
-  for (const FieldIndex index : {kName, kCountry, kYear, kAuthor}) {
-    AppendFoldedCp1252(fields[index], key);
-    key += kSearchKeyFieldEnd;
-  }
-  AppendFoldedUtf8(platform::SystemTextToUtf8(fileName), key);
-  key += kSearchKeyFieldEnd;
+  AppendSearchKey(name, country, info.Year, info.Author, fileName, key);
   std::size_t size = key.size();
   for (const std::string_view field : fields) size += field.size();
   texts_ = std::make_unique_for_overwrite<char[]>(size);

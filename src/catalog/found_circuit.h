@@ -69,4 +69,8 @@ class FoundCircuit {
   TrackFileKind kind_ = TrackFileKind::Unknown;
 };
 
+// Appends to key the search key of a circuit read as info from the file
+// fileName, as FoundCircuit::SearchKey gives it.
+void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key);
+
 }  // namespace pitboard

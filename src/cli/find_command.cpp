@@ -109,14 +109,14 @@ int RunFind(CommandContext& context) {
     if (!text.empty()) text += ' ';
     text += operand;
   }
-  const SearchQuery query(platform::SystemTextToUtf8(text));
+  request.only = SearchQuery(platform::SystemTextToUtf8(text));
 
   const CircuitSearch search = SearchCircuits(request, context.files, nullptr, nullptr);
   if (!search.status.ok()) Refuse(request.root + ": " + search.status.error());
   for (const SkippedFolder& skipped : search.skipped)
     PrintMessage(context.err, skipped.path + ": " + skipped.reason + " (skipped)");
 
-  const std::vector<std::uint32_t> matching = MatchingCircuits(search.circuits, query);
+  const std::vector<std::uint32_t> matching = MatchingCircuits(search.circuits, *request.only);
   std::vector<Row> rows;
   rows.reserve(matching.size());
   for (const std::uint32_t i : matching) rows.push_back(RowOf(search, search.circuits[i]));

@@ -157,7 +157,13 @@ class LocalFileSystem final : public FileSystem {
 
   Status ListFolderDetails(const std::string& path, bool examineFiles,
                            FolderDetails& out) const override {
-    return platform::ListFolderDetails(ResolveLetterCase(path), examineFiles, out);
+    // The walk names folders as listed, so the spelling on disk is looked
+    // for only when the path is not there as written.
+    const Status listed = platform::ListFolderDetails(path, examineFiles, out);
+    if (listed.ok()) return listed;
+    const std::string resolved = ResolveLetterCase(path);
+    if (resolved == path) return listed;
+    return platform::ListFolderDetails(resolved, examineFiles, out);
   }
 
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {

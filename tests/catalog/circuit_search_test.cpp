@@ -139,6 +139,18 @@ TEST_F(CircuitSearchTest, FindsWhatAPlayerTypes) {
   EXPECT_FALSE(search.skipped[0].reason.empty());
 }
 
+TEST_F(CircuitSearchTest, KeepsOnlyWhatHoldsTheSearchWhenAsked) {
+  request_.only = SearchQuery("MONTE carlo");
+  const CircuitSearch search = Search();
+  EXPECT_EQ(FileNames(search), std::vector<std::string>{"f1ct04.dat"});
+  EXPECT_EQ(search.FolderBelowRoot(search.circuits[0]), "Saisons");
+  // The cache still holds every circuit read.
+  request_.only.reset();
+  const int reads = CircuitReads();
+  EXPECT_EQ(FileNames(Search()).size(), 3u);
+  EXPECT_EQ(CircuitReads(), reads);
+}
+
 TEST_F(CircuitSearchTest, ARootThatCannotBeWalkedFails) {
   for (const std::string& root : {tree_.Join("missing"), JoinPath(root_, "suzuka98.dat")}) {
     request_.root = root;
