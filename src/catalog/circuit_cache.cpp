@@ -111,15 +111,18 @@ void PutFile(std::string& out, const CachedFile& file) {
 }
 
 // Whether folder is root or lies below it.
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
 bool IsBelow(std::string_view folder, const std::string& root) {
   if (folder.substr(0, root.size()) != root) return false;
   if (folder.size() == root.size()) return true;
-  return (!root.empty() && root.back() == platform::kDirSep) ||
-         folder[root.size()] == platform::kDirSep
-#ifdef _WIN32
-         || folder[root.size()] == '/'
-#endif
-      ;
+  return (!root.empty() && IsSeparator(root.back())) || IsSeparator(folder[root.size()]);
 }
 
 }  // namespace
