@@ -127,6 +127,8 @@ bool IsBelow(std::string_view folder, const std::string& root) {
 
 }  // namespace
 
+std::uint64_t CircuitCacheChecksum(std::string_view bytes) { return Checksum(bytes); }
+
 std::string CircuitCachePath() {
   const std::string cacheFolder = platform::UserCacheFolder();
   if (cacheFolder.empty()) return {};

@@ -79,7 +79,9 @@ class CircuitCache {
 // costs nothing here.
 class CircuitCacheUpdate {
  public:
+  // Holds old, which must outlive the update.
   explicit CircuitCacheUpdate(const CircuitCache& old);
+  explicit CircuitCacheUpdate(const CircuitCache&& old) = delete;
 
   // The walk listed folder and found it as the cache holds it.
   void KeepFolder(const std::string& folder);
@@ -104,6 +106,10 @@ class CircuitCacheUpdate {
   // changed folders.
   std::string bytes_;
 };
+
+// The checksum that ends a cache file, of the bytes before it; for tests
+// and fuzzing that make files whose damage the checksum does not show.
+std::uint64_t CircuitCacheChecksum(std::string_view bytes);
 
 // Writes bytes as the cache file at path atomically: a new file is made
 // beside it (never over anything that is there), synced, then renamed over
