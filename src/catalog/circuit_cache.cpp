@@ -12,7 +12,7 @@ namespace {
 // The file's mark and version. A file of any other version is not read: a
 // new layout needs a new number, and the cache is rebuilt.
 constexpr std::string_view kMark = "PBCACHE\x1A";
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 
 // Bounds that no cache of ours passes, so that a damaged count or length
 // is caught before it is believed.
@@ -20,6 +20,8 @@ constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 30;
 constexpr std::size_t kLongestPath = 1 << 15;
 constexpr std::size_t kLongestName = 1 << 12;
 constexpr std::size_t kLongestText = kTrackHeaderSize;
+constexpr std::size_t kLongestKey = 1 << 15;
+constexpr std::size_t kLongestDictionary = 1 << 13;
 constexpr std::size_t kChecksumSize = 8;
 
 // FNV-1a over the bytes taken eight at a time (little-endian), then the
@@ -78,7 +80,7 @@ class Reader {
 
 // The smallest file entry: a name's length, the length, the stamp, the
 // kind and five text lengths.
-constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 2 * CachedFile::kTextCount;
+constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 2 * CachedFile::kTextCount + 2;
 
 bool ReadFile(Reader& reader, CachedFile& file) {
   std::uint64_t length = 0, modified = 0, kind = 0;
@@ -94,7 +96,7 @@ bool ReadFile(Reader& reader, CachedFile& file) {
   file.kind = static_cast<TrackFileKind>(kind);
   for (std::string_view& text : file.texts)
     if (!reader.Text(text, 2, kLongestText)) return false;
-  return true;
+  return reader.Text(file.key, 2, kLongestKey);
 }
 
 void PutFile(std::string& out, const CachedFile& file) {
@@ -108,6 +110,10 @@ void PutFile(std::string& out, const CachedFile& file) {
     PutNumber(out, kept.size(), 2);
     out += kept;
   }
+  // A key too long to keep is kept as none, which no search finds in.
+  const std::string_view key = file.key.size() <= kLongestKey ? file.key : std::string_view();
+  PutNumber(out, key.size(), 2);
+  out += key;
 }
 
 // Whether folder is root or lies below it.
@@ -170,11 +176,13 @@ CircuitCache CircuitCache::FromBytes(std::string bytes) {
     return refuse("damaged");
   for (std::uint64_t f = 0; f < folderCount; ++f) {
     std::string_view folder;
+    Record record;
+    record.start = reader.position();
     std::uint64_t fileCount = 0;
-    if (!reader.Text(folder, 4, kLongestPath) || folder.empty() || !reader.Number(fileCount, 4) ||
+    if (!reader.Text(folder, 4, kLongestPath) || folder.empty() ||
+        !reader.Text(record.dictionary, 2, kLongestDictionary) || !reader.Number(fileCount, 4) ||
         fileCount > reader.remaining() / kSmallestFile)
       return refuse("damaged");
-    Record record;
     record.filesStart = reader.position();
     record.fileCount = static_cast<std::uint32_t>(fileCount);
     std::string_view previous;
@@ -208,6 +216,11 @@ std::vector<CachedFile> CircuitCache::FilesIn(std::string_view folder) const {
   return files;
 }
 
+std::string_view CircuitCache::DictionaryOf(std::string_view folder) const {
+  const auto found = folders_.find(folder);
+  return found != folders_.end() ? found->second.dictionary : std::string_view();
+}
+
 std::vector<std::string_view> CircuitCache::Folders() const {
   std::vector<std::string_view> folders;
   folders.reserve(folders_.size());
@@ -219,10 +232,8 @@ std::vector<std::string_view> CircuitCache::Folders() const {
 std::string_view CircuitCache::RecordBytes(std::string_view folder) const {
   const auto found = folders_.find(folder);
   if (found == folders_.end()) return {};
-  // The record starts with the folder's path: its length, the path, the
-  // count of files.
-  const std::size_t start = found->second.filesStart - 4 - folder.size() - 4;
-  return std::string_view(bytes_).substr(start, found->second.end - start);
+  const Record& record = found->second;
+  return std::string_view(bytes_).substr(record.start, record.end - record.start);
 }
 
 // The new records go straight into the bytes of the new file, after room
@@ -234,13 +245,17 @@ CircuitCacheUpdate::CircuitCacheUpdate(const CircuitCache& old)
 
 void CircuitCacheUpdate::KeepFolder(const std::string& folder) { seen_.insert(folder); }
 
-void CircuitCacheUpdate::PutFolder(const std::string& folder,
+void CircuitCacheUpdate::PutFolder(const std::string& folder, std::string_view dictionary,
                                    const std::vector<CachedFile>& files) {
   // A folder twice would make the file one that is not read back.
   if (!seen_.insert(folder).second) return;
   changed_.insert(folder);
   PutNumber(bytes_, folder.size(), 4);
   bytes_ += folder;
+  const std::string_view kept =
+      dictionary.size() <= kLongestDictionary ? dictionary : std::string_view();
+  PutNumber(bytes_, kept.size(), 2);
+  bytes_ += kept;
   PutNumber(bytes_, files.size(), 4);
   for (const CachedFile& file : files) PutFile(bytes_, file);
 }

@@ -21,7 +21,9 @@ std::string CircuitCachePath();
 // One circuit file as the cache keeps it: its name in its folder, its
 // length and stamp when it was read, and what reading it found, with the
 // header's texts before the dictionary renamed them, so that a changed
-// dictionary counts at once. The texts are views into the cache's bytes.
+// dictionary counts at once; and its search key (FoundCircuit::SearchKey)
+// as the folder's dictionary made it. The texts are views into the
+// cache's bytes.
 struct CachedFile {
   enum Text { kName, kCountry, kAuthor, kYear, kLaps, kTextCount };
   std::string_view name;
@@ -29,6 +31,7 @@ struct CachedFile {
   std::int64_t modified = 0;
   TrackFileKind kind = TrackFileKind::Unknown;
   std::array<std::string_view, kTextCount> texts;
+  std::string_view key;
 };
 
 // The cache file's bytes, checked whole before anything is taken from them:
@@ -55,12 +58,18 @@ class CircuitCache {
   // The files of the folder at path, in the order of their names; nothing
   // when the cache does not hold the folder.
   std::vector<CachedFile> FilesIn(std::string_view folder) const;
+  // What named the folder's search keys: the dictionary's identity (its
+  // edition, path, length and time) as the walk that wrote them gave it;
+  // empty when the cache does not hold the folder.
+  std::string_view DictionaryOf(std::string_view folder) const;
   // The folders the cache holds.
   std::vector<std::string_view> Folders() const;
 
  private:
   friend class CircuitCacheUpdate;
   struct Record {
+    std::size_t start = 0;  // offset of the record
+    std::string_view dictionary;
     std::size_t filesStart = 0;  // offset of the folder's first file
     std::uint32_t fileCount = 0;
     std::size_t end = 0;  // offset after the folder's last file
@@ -86,8 +95,9 @@ class CircuitCacheUpdate {
   // The walk listed folder and found it as the cache holds it.
   void KeepFolder(const std::string& folder);
   // The walk listed folder and read its circuit files: files, in the order
-  // of their names.
-  void PutFolder(const std::string& folder, const std::vector<CachedFile>& files);
+  // of their names, their keys made with the dictionary of that identity.
+  void PutFolder(const std::string& folder, std::string_view dictionary,
+                 const std::vector<CachedFile>& files);
 
   // Whether the new cache differs from the old: a folder changed, or (for
   // a whole walk) a folder of the old cache below root was not seen.

@@ -1,6 +1,7 @@
 #include "catalog/circuit_search.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -66,6 +67,25 @@ TrackInfo InfoOf(const CachedFile& file) {
   return info;
 }
 
+bool IsCircuit(TrackFileKind kind) {
+  return kind == TrackFileKind::InfoHeader || kind == TrackFileKind::GameCircuit;
+}
+
+// What names the search keys: the edition, and the dictionary's path,
+// length and time (or that there is none), so that an edited dictionary
+// makes them anew.
+std::string DictionaryIdentity(const Language& language, const FileSystem& files) {
+  std::string identity =
+      std::to_string(static_cast<int>(language.edition)) + '\n' + language.dictionaryPath + '\n';
+  FileStart start;
+  if (files.ReadFileStart(language.dictionaryPath, 0, start).ok()) {
+    identity += std::to_string(start.length) + '\n' + std::to_string(start.modified);
+  } else {
+    identity += "none";
+  }
+  return identity;
+}
+
 const CachedFile* FindCached(const std::vector<CachedFile>& cached, const std::string& name) {
   const auto found = std::lower_bound(
       cached.begin(), cached.end(), name,
@@ -84,6 +104,7 @@ class Walk {
         root_(WalkRoot(request.root)),
         cache_(request.cachePath.empty() ? CircuitCache()
                                          : CircuitCache::Load(files, request.cachePath)),
+        dictionary_(DictionaryIdentity(request.language, files)),
         update_(cache_) {}
 
   CircuitSearch Run() {
@@ -138,7 +159,12 @@ class Walk {
     std::sort(details.entries.begin(), details.entries.end(),
               [](const EntryDetails& a, const EntryDetails& b) { return a.name < b.name; });
     const std::vector<CachedFile> cached = cache_.FilesIn(folder);
-    bool same = cache_.HasFolder(folder);
+    // The keys the cache keeps were made with this dictionary: a search
+    // may be matched against them without renaming anything.
+    const bool keysHold = cache_.HasFolder(folder) && cache_.DictionaryOf(folder) == dictionary_;
+    bool same = keysHold;
+    // The keys made now, which readings point into.
+    std::deque<std::string> keys;
     std::size_t circuitFiles = 0;
     // What this folder's files read as, for the cache: texts of files read
     // now live in readInfos.
@@ -158,8 +184,18 @@ class Walk {
       const CachedFile* known = FindCached(cached, entry.name);
       if (known != nullptr && entry.examined && known->length == entry.length &&
           known->modified == entry.modified) {
-        readings.push_back(*known);
-        Found(InfoOf(*known), known->kind, entry.name, folder);
+        if (keysHold) {
+          readings.push_back(*known);
+          if (request_.only && IsCircuit(known->kind) && !request_.only->Matches(known->key)) {
+            ++progress_.circuitsFound;
+            continue;
+          }
+          Found(InfoOf(*known), known->kind, entry.name, folder, nullptr);
+        } else {
+          Found(InfoOf(*known), known->kind, entry.name, folder, &keys.emplace_back());
+          readings.push_back(*known);
+          readings.back().key = keys.back();
+        }
         continue;
       }
       same = false;
@@ -173,7 +209,8 @@ class Walk {
       // then shows at the next walk.
       readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
                                   entry.examined ? entry.modified : start.modified, kind, *info));
-      Found(*info, kind, entry.name, folder);
+      Found(*info, kind, entry.name, folder, &keys.emplace_back());
+      readings.back().key = keys.back();
       readInfos.push_back(std::move(info));
     }
     // A file the cache knew that is gone changes the folder too.
@@ -181,7 +218,7 @@ class Walk {
     if (same) {
       update_.KeepFolder(folder);
     } else {
-      update_.PutFolder(folder, readings);
+      update_.PutFolder(folder, dictionary_, readings);
     }
     // The folders go on the stack last name first, so the first comes off
     // first.
@@ -191,9 +228,12 @@ class Walk {
     Deliver(true);
   }
 
-  void Found(TrackInfo info, TrackFileKind kind, const std::string& name,
-             const std::string& folder) {
-    if (kind != TrackFileKind::InfoHeader && kind != TrackFileKind::GameCircuit) return;
+  // A circuit read (or found in the cache) as info: renamed through the
+  // dictionary, then kept as a row when the search keeps it. Its search
+  // key goes to keyOut, for the cache, when asked for.
+  void Found(TrackInfo info, TrackFileKind kind, const std::string& name, const std::string& folder,
+             std::string* keyOut) {
+    if (!IsCircuit(kind)) return;
     info.Name = Translation(info.Name, request_.language);
     // Countries repeat, names hardly: each country is looked up once.
     auto country = countries_.find(info.Country);
@@ -202,15 +242,17 @@ class Walk {
           countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
     info.Country = country->second;
     ++progress_.circuitsFound;
-    if (request_.only) {
-      key_.clear();
-      AppendSearchKey(info, name, key_);
-      if (!request_.only->Matches(key_)) return;
+    std::string* key = keyOut != nullptr ? keyOut : request_.only ? &key_ : nullptr;
+    if (key != nullptr) {
+      key->clear();
+      AppendSearchKey(info, name, *key);
+      if (request_.only && !request_.only->Matches(*key)) return;
     }
     if (result_.folders.empty() || result_.folders.back() != folder)
       result_.folders.push_back(folder);
-    result_.circuits.emplace_back(info, kind, name,
-                                  static_cast<std::uint32_t>(result_.folders.size() - 1));
+    result_.circuits.emplace_back(
+        info, kind, name, static_cast<std::uint32_t>(result_.folders.size() - 1),
+        key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt);
     Deliver(false);
   }
 
@@ -239,6 +281,7 @@ class Walk {
   const std::atomic<bool>* cancel_;
   std::string root_;
   CircuitCache cache_;
+  std::string dictionary_;
   CircuitCacheUpdate update_;
   CircuitSearch result_;
   SearchProgress progress_;

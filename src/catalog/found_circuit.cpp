@@ -35,6 +35,10 @@ void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::stri
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                            std::uint32_t folder)
+    : FoundCircuit(info, kind, fileName, folder, std::nullopt) {}
+
+FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
+                           std::uint32_t folder, std::optional<std::string_view> searchKey)
     : folder_(folder), kind_(kind) {
   const std::string name = DosToWin(info.Name);
   const std::string country = DosToWin(info.Country);
@@ -44,8 +48,9 @@ FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::strin
   std::string_view fields[kFieldCount] = {name,      country,     info.Year,
                                           info.Laps, info.Author, fileName};
   for (std::string_view& field : fields) field = field.substr(0, kLongestField);
-  std::string key;
-  AppendSearchKey(name, country, info.Year, info.Author, fileName, key);
+  std::string made;
+  if (!searchKey) AppendSearchKey(name, country, info.Year, info.Author, fileName, made);
+  const std::string_view key = searchKey ? *searchKey : std::string_view(made);
   std::size_t size = key.size();
   for (const std::string_view field : fields) size += field.size();
   texts_ = std::make_unique_for_overwrite<char[]>(size);

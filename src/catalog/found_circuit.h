@@ -23,6 +23,9 @@ class FoundCircuit {
   // search (see CircuitSearch::folders).
   FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                std::uint32_t folder);
+  // The same, with its search key already made (AppendSearchKey).
+  FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
+               std::uint32_t folder, std::optional<std::string_view> searchKey);
   FoundCircuit(const FoundCircuit& other);
   FoundCircuit& operator=(const FoundCircuit& other);
   FoundCircuit(FoundCircuit&& other) noexcept;

@@ -18,15 +18,17 @@ CachedFile File(const char* name, std::int64_t modified, TrackFileKind kind) {
   file.modified = modified;
   file.kind = kind;
   file.texts = {"Name", "Country", "Author", "1998", "60"};
+  file.key = std::string_view("name\0country\0", 14);
   return file;
 }
 
 std::string SmallCache() {
   const CircuitCache none;
   CircuitCacheUpdate update(none);
-  update.PutFolder("/t/a", {File("a.dat", 1, TrackFileKind::InfoHeader),
-                            File("b.dat", -2, TrackFileKind::Unknown)});
-  update.PutFolder("/t/b", {File("c.dat", 3, TrackFileKind::GameCircuit)});
+  update.PutFolder(
+      "/t/a", "dictionary",
+      {File("a.dat", 1, TrackFileKind::InfoHeader), File("b.dat", -2, TrackFileKind::Unknown)});
+  update.PutFolder("/t/b", "", {File("c.dat", 3, TrackFileKind::GameCircuit)});
   return update.TakeBytes("/t", true);
 }
 
@@ -40,6 +42,8 @@ TEST(CircuitCache, ReadsBackWhatItWrote) {
   EXPECT_EQ(files[1].length, 518u);
   EXPECT_EQ(files[1].kind, TrackFileKind::Unknown);
   EXPECT_EQ(files[0].texts[CachedFile::kLaps], "60");
+  EXPECT_EQ(files[0].key, std::string_view("name\0country\0", 14));
+  EXPECT_EQ(cache.DictionaryOf("/t/a"), "dictionary");
   EXPECT_EQ(cache.FilesIn("/t/b").at(0).kind, TrackFileKind::GameCircuit);
   EXPECT_TRUE(cache.FilesIn("/t").empty());
   EXPECT_FALSE(cache.HasFolder("/t"));
@@ -78,10 +82,12 @@ TEST(CircuitCache, KeepsWhatAWalkDidNotSeeOnlyOutsideItsRoot) {
   EXPECT_FALSE(after("/t/", true).HasFolder("/t/b"));
   // Folders changed by the walk are written with it, the old ones kept.
   CircuitCacheUpdate changing(old);
-  changing.PutFolder("/t/c", {File("d.dat", 4, TrackFileKind::InfoHeader)});
+  changing.PutFolder("/t/c", "other", {File("d.dat", 4, TrackFileKind::InfoHeader)});
   const CircuitCache both = CircuitCache::FromBytes(changing.TakeBytes("/u", true));
   EXPECT_TRUE(both.HasFolder("/t/a") && both.HasFolder("/t/b"));
   EXPECT_EQ(both.FilesIn("/t/c").at(0).name, "d.dat");
+  EXPECT_EQ(both.DictionaryOf("/t/c"), "other");
+  EXPECT_EQ(both.DictionaryOf("/t/a"), "dictionary");
 }
 
 TEST(CircuitCache, SavesAtomicallyAndMakesItsFolders) {

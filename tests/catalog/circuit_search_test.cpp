@@ -67,8 +67,12 @@ class CircuitSearchTest : public ::testing::Test {
     return SearchCircuits(request_, files_, nullptr, cancel);
   }
 
-  // The reads of circuit files, leaving out the cache's own.
-  int CircuitReads() const { return files_.Reads() - files_.ReadsOf(cachePath_); }
+  // The reads of circuit files, leaving out the cache's own and the look at
+  // the dictionary.
+  int CircuitReads() const {
+    return files_.Reads() - files_.ReadsOf(cachePath_) -
+           files_.ReadsOf(request_.language.dictionaryPath);
+  }
 
   static std::vector<std::string> FileNames(const CircuitSearch& search,
                                             const std::string& query = "") {
@@ -166,10 +170,10 @@ TEST_F(CircuitSearchTest, ARootThatCannotBeWalkedFails) {
 TEST_F(CircuitSearchTest, ASecondSearchOpensNoCircuitFile) {
   const std::vector<std::string> first = FileNames(Search());
   EXPECT_EQ(CircuitReads(), 4);  // every .dat file that could be listed
-  const int before = files_.Reads();
+  const int before = files_.ReadsOf(cachePath_);
   const int changesBefore = files_.changes();
   const CircuitSearch second = Search();
-  EXPECT_EQ(files_.Reads() - before, 1);  // the cache alone
+  EXPECT_EQ(files_.ReadsOf(cachePath_) - before, 1);
   EXPECT_EQ(CircuitReads(), 4);
   EXPECT_EQ(FileNames(second), first);
   EXPECT_EQ(second.circuits[2].Name(), "N\xFCrburgring");
@@ -209,7 +213,7 @@ TEST_F(CircuitSearchTest, ADamagedCacheIsReadAgainAndRebuilt) {
   std::string flipped = good;
   flipped[flipped.size() / 2] ^= 0x20;
   std::string otherVersion = good;
-  otherVersion[8] = 2;
+  ++otherVersion[8];  // the next version
   const std::vector<Damage> damages = {
       {"a flipped byte", flipped},
       {"cut short", good.substr(0, good.size() / 2)},
@@ -255,6 +259,15 @@ TEST_F(CircuitSearchTest, TheDictionaryNamesWhatTheCacheKeeps) {
   EXPECT_EQ(CircuitReads(), reads);
   EXPECT_EQ(FileNames(renamed, "japon"), std::vector<std::string>{"suzuka98.dat"});
   EXPECT_EQ(renamed.circuits[0].Country(), "Jap\xF3n");
+  // The keys the cache keeps follow the dictionary too, for a search that
+  // keeps only what holds its words.
+  request_.only = SearchQuery("japon");
+  EXPECT_EQ(FileNames(Search()), std::vector<std::string>{"suzuka98.dat"});
+  static_cast<void>(tree_.Write("language.dic", "[All_Languages]\nJapan=Nihon koku\n"));
+  EXPECT_TRUE(FileNames(Search()).empty());
+  request_.only = SearchQuery("nihon");
+  EXPECT_EQ(FileNames(Search()), std::vector<std::string>{"suzuka98.dat"});
+  EXPECT_EQ(CircuitReads(), reads);
 }
 
 // Hears the walk as a window's worker would.

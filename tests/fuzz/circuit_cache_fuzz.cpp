@@ -24,8 +24,8 @@ std::string WithChecksum(std::string bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The mark and version 1, then the input as the rest of the file.
-  std::string bytes("PBCACHE\x1A\x01\x00\x00\x00", 12);
+  // The mark and version 2, then the input as the rest of the file.
+  std::string bytes("PBCACHE\x1A\x02\x00\x00\x00", 12);
   bytes.append(reinterpret_cast<const char*>(data), size);
   const CircuitCache cache = CircuitCache::FromBytes(WithChecksum(bytes));
   if (cache.empty()) return 0;
@@ -33,17 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CircuitCache none;
   CircuitCacheUpdate update(none);
   for (const std::string_view folder : cache.Folders())
-    update.PutFolder(std::string(folder), cache.FilesIn(folder));
+    update.PutFolder(std::string(folder), cache.DictionaryOf(folder), cache.FilesIn(folder));
   const CircuitCache again = CircuitCache::FromBytes(update.TakeBytes("", false));
   Check(again.Folders() == cache.Folders(), "the folders read back");
   for (const std::string_view folder : cache.Folders()) {
+    Check(again.DictionaryOf(folder) == cache.DictionaryOf(folder), "a dictionary reads back");
     const auto before = cache.FilesIn(folder);
     const auto after = again.FilesIn(folder);
     Check(before.size() == after.size(), "the files read back");
     for (std::size_t i = 0; i < before.size(); ++i)
       Check(before[i].name == after[i].name && before[i].length == after[i].length &&
                 before[i].modified == after[i].modified && before[i].kind == after[i].kind &&
-                before[i].texts == after[i].texts,
+                before[i].texts == after[i].texts && before[i].key == after[i].key,
             "a file reads back");
   }
   return 0;
