@@ -1,7 +1,7 @@
 #include "catalog/circuit_search.h"
 
 #include <algorithm>
-#include <deque>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -163,13 +163,19 @@ class Walk {
     // may be matched against them without renaming anything.
     const bool keysHold = cache_.HasFolder(folder) && cache_.DictionaryOf(folder) == dictionary_;
     bool same = keysHold;
-    // The keys made now, which readings point into.
-    std::deque<std::string> keys;
     std::size_t circuitFiles = 0;
     // What this folder's files read as, for the cache: texts of files read
     // now live in readInfos.
     std::vector<CachedFile> readings;
     std::vector<std::unique_ptr<TrackInfo>> readInfos;
+    // The keys made now, one after the other, and the reading, start and
+    // size of each: the readings point into them once the folder is done.
+    std::string madeKeys;
+    std::vector<std::array<std::size_t, 3>> madeKeyOf;
+    const auto keepKey = [&] {
+      madeKeyOf.push_back({readings.size() - 1, madeKeys.size(), key_.size()});
+      madeKeys += key_;
+    };
     std::vector<std::string> subfolders;
     for (const EntryDetails& entry : details.entries) {
       if (Cancelled()) return;  // a folder half read is not kept
@@ -192,9 +198,10 @@ class Walk {
           }
           Found(InfoOf(*known), known->kind, entry.name, folder, nullptr);
         } else {
-          Found(InfoOf(*known), known->kind, entry.name, folder, &keys.emplace_back());
+          key_.clear();
+          Found(InfoOf(*known), known->kind, entry.name, folder, &key_);
           readings.push_back(*known);
-          readings.back().key = keys.back();
+          keepKey();
         }
         continue;
       }
@@ -209,8 +216,9 @@ class Walk {
       // then shows at the next walk.
       readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
                                   entry.examined ? entry.modified : start.modified, kind, *info));
-      Found(*info, kind, entry.name, folder, &keys.emplace_back());
-      readings.back().key = keys.back();
+      key_.clear();
+      Found(*info, kind, entry.name, folder, &key_);
+      keepKey();
       readInfos.push_back(std::move(info));
     }
     // A file the cache knew that is gone changes the folder too.
@@ -218,6 +226,8 @@ class Walk {
     if (same) {
       update_.KeepFolder(folder);
     } else {
+      for (const auto& [reading, start, size] : madeKeyOf)
+        readings[reading].key = std::string_view(madeKeys).substr(start, size);
       update_.PutFolder(folder, dictionary_, readings);
     }
     // The folders go on the stack last name first, so the first comes off
