@@ -1,7 +1,9 @@
 #include "catalog/circuit_cache.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 
 #include "platform/paths.h"
@@ -240,8 +242,27 @@ std::string_view CircuitCache::RecordBytes(std::string_view folder) const {
 // for its mark, version and count: the file is never copied whole.
 constexpr std::size_t kHeaderSize = kMark.size() + 4 + 4;
 
-CircuitCacheUpdate::CircuitCacheUpdate(const CircuitCache& old)
-    : old_(old), bytes_(kHeaderSize, '\0') {}
+GrowingBytes::~GrowingBytes() { std::free(data_); }
+
+void GrowingBytes::Append(std::string_view bytes) {
+  if (bytes.size() > capacity_ - size_) {
+    const std::size_t wanted = std::max({size_ + bytes.size(), 2 * capacity_, std::size_t{4096}});
+    void* grown = std::realloc(data_, wanted);
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<char*>(grown);
+    capacity_ = wanted;
+  }
+  if (!bytes.empty()) std::memcpy(data_ + size_, bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
+void GrowingBytes::Overwrite(std::size_t at, std::string_view bytes) {
+  std::memcpy(data_ + at, bytes.data(), std::min(bytes.size(), size_ - at));
+}
+
+CircuitCacheUpdate::CircuitCacheUpdate(const CircuitCache& old) : old_(old) {
+  bytes_.Append(std::string(kHeaderSize, '\0'));
+}
 
 void CircuitCacheUpdate::KeepFolder(const std::string& folder) { seen_.insert(folder); }
 
@@ -250,14 +271,16 @@ void CircuitCacheUpdate::PutFolder(const std::string& folder, std::string_view d
   // A folder twice would make the file one that is not read back.
   if (!seen_.insert(folder).second) return;
   changed_.insert(folder);
-  PutNumber(bytes_, folder.size(), 4);
-  bytes_ += folder;
+  std::string record;
+  PutNumber(record, folder.size(), 4);
+  record += folder;
   const std::string_view kept =
       dictionary.size() <= kLongestDictionary ? dictionary : std::string_view();
-  PutNumber(bytes_, kept.size(), 2);
-  bytes_ += kept;
-  PutNumber(bytes_, files.size(), 4);
-  for (const CachedFile& file : files) PutFile(bytes_, file);
+  PutNumber(record, kept.size(), 2);
+  record += kept;
+  PutNumber(record, files.size(), 4);
+  for (const CachedFile& file : files) PutFile(record, file);
+  bytes_.Append(record);
 }
 
 bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const {
@@ -268,25 +291,23 @@ bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const 
   return false;
 }
 
-std::string CircuitCacheUpdate::TakeBytes(const std::string& root, bool wholeWalk) {
+std::string_view CircuitCacheUpdate::Finish(const std::string& root, bool wholeWalk) {
   std::uint64_t count = changed_.size();
   for (const std::string_view folder : old_.Folders()) {
     const std::string name(folder);
     if (changed_.count(name) != 0) continue;
     if (seen_.count(name) == 0 && wholeWalk && IsBelow(folder, root)) continue;  // gone
-    bytes_ += old_.RecordBytes(folder);
+    bytes_.Append(old_.RecordBytes(folder));
     ++count;
   }
   std::string header(kMark);
   PutNumber(header, kVersion, 4);
   PutNumber(header, count, 4);
-  bytes_.replace(0, kHeaderSize, header);
-  PutNumber(bytes_, Checksum(bytes_), 8);
-  std::string bytes = std::move(bytes_);
-  bytes_.assign(kHeaderSize, '\0');
-  changed_.clear();
-  seen_.clear();
-  return bytes;
+  bytes_.Overwrite(0, header);
+  std::string checksum;
+  PutNumber(checksum, Checksum(bytes_.view()), 8);
+  bytes_.Append(checksum);
+  return bytes_.view();
 }
 
 namespace {
@@ -313,7 +334,7 @@ Status MakeFolderOnce(FileSystem& files, const std::string& folder) {
 
 }  // namespace
 
-Status SaveCircuitCache(FileSystem& files, const std::string& path, const std::string& bytes) {
+Status SaveCircuitCache(FileSystem& files, const std::string& path, std::string_view bytes) {
   const std::string folder = ParentOf(path);
   if (!files.IsFolder(folder)) {
     // The system's cache folder may not exist yet; the folder above it must.

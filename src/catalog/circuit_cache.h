@@ -82,6 +82,26 @@ class CircuitCache {
   std::string problem_;
 };
 
+// Bytes that grow in place where the system can (realloc), so that a large
+// file being made is not held twice each time it outgrows its room.
+class GrowingBytes {
+ public:
+  GrowingBytes() = default;
+  ~GrowingBytes();
+  GrowingBytes(const GrowingBytes&) = delete;
+  GrowingBytes& operator=(const GrowingBytes&) = delete;
+
+  void Append(std::string_view bytes);
+  // Writes bytes over those from at on, which must be there.
+  void Overwrite(std::size_t at, std::string_view bytes);
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // The new cache a walk makes: each folder as the old cache holds it when
 // none of its files changed, its files as read now where any did. Holds
 // the bytes of the changed folders only, so a walk that changes nothing
@@ -102,11 +122,11 @@ class CircuitCacheUpdate {
   // Whether the new cache differs from the old: a folder changed, or (for
   // a whole walk) a folder of the old cache below root was not seen.
   bool Changed(const std::string& root, bool wholeWalk) const;
-  // The bytes of the new cache file, which the update hands over (it is
-  // empty after). Folders of the old cache that the walk did not see are
-  // kept when they lie outside root or the walk was cut short, and
-  // forgotten otherwise (they are gone).
-  std::string TakeBytes(const std::string& root, bool wholeWalk);
+  // Ends the update and gives the bytes of the new cache file, which live
+  // as long as it does; call it once. Folders of the old cache that the walk
+  // did not see are kept when they lie outside root or the walk was cut
+  // short, and forgotten otherwise (they are gone).
+  std::string_view Finish(const std::string& root, bool wholeWalk);
 
  private:
   const CircuitCache& old_;
@@ -114,7 +134,7 @@ class CircuitCacheUpdate {
   std::set<std::string> changed_;
   // The new file as it grows: room for its header, then the records of the
   // changed folders.
-  std::string bytes_;
+  GrowingBytes bytes_;
 };
 
 // The checksum that ends a cache file, of the bytes before it; for tests
@@ -125,6 +145,6 @@ std::uint64_t CircuitCacheChecksum(std::string_view bytes);
 // beside it (never over anything that is there), synced, then renamed over
 // the old one, so a reader finds the old cache or the new, whole. Makes the
 // cache's folder, and the cache folder above it, when missing.
-Status SaveCircuitCache(FileSystem& files, const std::string& path, const std::string& bytes);
+Status SaveCircuitCache(FileSystem& files, const std::string& path, std::string_view bytes);
 
 }  // namespace pitboard

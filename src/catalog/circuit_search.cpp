@@ -280,8 +280,7 @@ class Walk {
     if (request_.cachePath.empty()) return;
     const bool whole = !result_.cancelled;
     if (!update_.Changed(root_, whole)) return;
-    const Status saved =
-        SaveCircuitCache(files_, request_.cachePath, update_.TakeBytes(root_, whole));
+    const Status saved = SaveCircuitCache(files_, request_.cachePath, update_.Finish(root_, whole));
     if (!saved.ok()) result_.cacheProblem = saved.error();
   }
 

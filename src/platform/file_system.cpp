@@ -77,7 +77,7 @@ Status FileSystem::ReadFileStartIn(const std::string& folderPath, const FolderDe
   return ReadFileStart(platform::JoinPath(folderPath, name), count, out);
 }
 
-Status FileSystem::CreateNewFile(const std::string&, const std::string&) {
+Status FileSystem::CreateNewFile(const std::string&, std::string_view) {
   return Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
 }
 

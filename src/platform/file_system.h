@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/status.h"
@@ -156,7 +157,7 @@ class FileSystem {
   // Creates a new regular file at path that holds data, where no entry at
   // all (not even a link) is: anything there is refused and left alone.
   // This implementation refuses every path.
-  virtual Status CreateNewFile(const std::string& path, const std::string& data);
+  virtual Status CreateNewFile(const std::string& path, std::string_view data);
 
   // Creates or replaces the regular file at path with data; a link, a
   // folder, a pipe or a device at path is refused as WriteBytes does.

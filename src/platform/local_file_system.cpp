@@ -254,7 +254,7 @@ class LocalFileSystem final : public FileSystem {
     return platform::WriteRegularFile(ResolveLetterCase(path), offset, data, false);
   }
 
-  Status CreateNewFile(const std::string& path, const std::string& data) override {
+  Status CreateNewFile(const std::string& path, std::string_view data) override {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Status created = platform::CreateNewRegularFile(ResolveLetterCase(path), data);
     platform::ForgetFolderListings();

@@ -92,7 +92,7 @@ RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string
 // Creates a new regular file at path (a path text) holding data, through
 // an opening that fails when anything at all, a link too, is there.
 // Flushes nothing: a caller that needs the bytes on the disk syncs.
-Status CreateNewRegularFile(const std::string& path, const std::string& data);
+Status CreateNewRegularFile(const std::string& path, std::string_view data);
 
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";

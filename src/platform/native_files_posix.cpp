@@ -76,7 +76,7 @@ class FolderListing {
   DIR* folder_;
 };
 
-Status WriteAll(int fd, const std::string& data) {
+Status WriteAll(int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
     const std::size_t ask =
@@ -171,7 +171,7 @@ Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetai
   return Status::Ok();
 }
 
-Status CreateNewRegularFile(const std::string& path, const std::string& data) {
+Status CreateNewRegularFile(const std::string& path, std::string_view data) {
   // O_EXCL: made here or refused, whatever is there, a link included.
   Descriptor file(
       open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));

@@ -226,7 +226,7 @@ RegularFileRead ReadRegularFileIn(const FolderDetails&, const std::string&, std:
   return read;
 }
 
-Status CreateNewRegularFile(const std::string& text, const std::string& data) {
+Status CreateNewRegularFile(const std::string& text, std::string_view data) {
   // CREATE_NEW: made here or refused, whatever is there, a link included.
   Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr));

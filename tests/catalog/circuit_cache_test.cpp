@@ -29,7 +29,7 @@ std::string SmallCache() {
       "/t/a", "dictionary",
       {File("a.dat", 1, TrackFileKind::InfoHeader), File("b.dat", -2, TrackFileKind::Unknown)});
   update.PutFolder("/t/b", "", {File("c.dat", 3, TrackFileKind::GameCircuit)});
-  return update.TakeBytes("/t", true);
+  return std::string(update.Finish("/t", true));
 }
 
 TEST(CircuitCache, ReadsBackWhatItWrote) {
@@ -72,7 +72,7 @@ TEST(CircuitCache, KeepsWhatAWalkDidNotSeeOnlyOutsideItsRoot) {
   const auto after = [&old](const std::string& root, bool whole) {
     CircuitCacheUpdate walk(old);
     walk.KeepFolder("/t/a");
-    return CircuitCache::FromBytes(walk.TakeBytes(root, whole));
+    return CircuitCache::FromBytes(std::string(walk.Finish(root, whole)));
   };
   EXPECT_TRUE(after("/t", true).HasFolder("/t/a"));
   EXPECT_FALSE(after("/t", true).HasFolder("/t/b"));
@@ -83,7 +83,7 @@ TEST(CircuitCache, KeepsWhatAWalkDidNotSeeOnlyOutsideItsRoot) {
   // Folders changed by the walk are written with it, the old ones kept.
   CircuitCacheUpdate changing(old);
   changing.PutFolder("/t/c", "other", {File("d.dat", 4, TrackFileKind::InfoHeader)});
-  const CircuitCache both = CircuitCache::FromBytes(changing.TakeBytes("/u", true));
+  const CircuitCache both = CircuitCache::FromBytes(std::string(changing.Finish("/u", true)));
   EXPECT_TRUE(both.HasFolder("/t/a") && both.HasFolder("/t/b"));
   EXPECT_EQ(both.FilesIn("/t/c").at(0).name, "d.dat");
   EXPECT_EQ(both.DictionaryOf("/t/c"), "other");

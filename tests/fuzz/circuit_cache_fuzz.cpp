@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CircuitCacheUpdate update(none);
   for (const std::string_view folder : cache.Folders())
     update.PutFolder(std::string(folder), cache.DictionaryOf(folder), cache.FilesIn(folder));
-  const CircuitCache again = CircuitCache::FromBytes(update.TakeBytes("", false));
+  const CircuitCache again = CircuitCache::FromBytes(std::string(update.Finish("", false)));
   Check(again.Folders() == cache.Folders(), "the folders read back");
   for (const std::string_view folder : cache.Folders()) {
     Check(again.DictionaryOf(folder) == cache.DictionaryOf(folder), "a dictionary reads back");

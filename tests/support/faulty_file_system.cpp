@@ -111,7 +111,8 @@ Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offse
   return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
-Status FaultyFileSystem::CreateNewFile(const std::string& path, const std::string& data) {
+Status FaultyFileSystem::CreateNewFile(const std::string& path, std::string_view given) {
+  const std::string data(given);
   if (Status status = NextChange("CreateNewFile", path, &data, 0, true); !status.ok())
     return status;
   if (halfWrites_) {

@@ -185,9 +185,9 @@ Status MemoryFileSystem::WriteFile(const std::string& path, const std::string& d
   return Status::Ok();
 }
 
-Status MemoryFileSystem::CreateNewFile(const std::string& path, const std::string& data) {
+Status MemoryFileSystem::CreateNewFile(const std::string& path, std::string_view data) {
   if (IsFile(path) || IsFolder(path)) return Reason(std::errc::file_exists);
-  return WriteFile(path, data);
+  return WriteFile(path, std::string(data));
 }
 
 Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {

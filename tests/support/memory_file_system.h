@@ -46,7 +46,7 @@ class MemoryFileSystem final : public FileSystem {
   Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override;
-  Status CreateNewFile(const std::string& path, const std::string& data) override;
+  Status CreateNewFile(const std::string& path, std::string_view data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;
