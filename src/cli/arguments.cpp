@@ -13,7 +13,7 @@ struct KnownOption {
 constexpr KnownOption kKnownOptions[] = {
     {kOptEdition, true}, {kOptGame, true},   {kOptDic, true},      {kOptList, true},
     {kOptDryRun, false}, {kOptHelp, false},  {kOptVersion, false}, {kOptCheck, false},
-    {kOptOutput, true},  {kOptTrack, false},
+    {kOptOutput, true},  {kOptTrack, false}, {kOptIn, true},       {kOptJson, false},
 };
 
 const KnownOption* FindOption(std::string_view name) {

@@ -16,6 +16,8 @@ inline constexpr std::string_view kOptDryRun = "--dry-run";
 inline constexpr std::string_view kOptCheck = "--check";
 inline constexpr std::string_view kOptTrack = "--track";
 inline constexpr std::string_view kOptOutput = "--output";  // also -o
+inline constexpr std::string_view kOptIn = "--in";
+inline constexpr std::string_view kOptJson = "--json";
 inline constexpr std::string_view kOptHelp = "--help";
 inline constexpr std::string_view kOptVersion = "--version";
 

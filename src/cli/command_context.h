@@ -36,5 +36,6 @@ int RunRestore(CommandContext& context);
 int RunUndo(CommandContext& context);
 int RunCheck(CommandContext& context);
 int RunMap(CommandContext& context);
+int RunFind(CommandContext& context);
 
 }  // namespace pitboard::cli

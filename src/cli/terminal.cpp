@@ -1,5 +1,6 @@
 #include "cli/terminal.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/command_error.h"
@@ -31,6 +32,16 @@ void Terminal::PrintLines(const std::vector<Line>& lines) {
   std::string shown;
   for (const Line& line : lines) shown += ShownLine(line.utf8());
   out_ << shown;
+}
+
+void Terminal::PrintJson(std::string_view json) {
+  const bool plain = std::none_of(json.begin(), json.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\n') || byte == 0x7F;
+  });
+  // A control character here would be the caller's fault: it is escaped
+  // rather than written raw.
+  out_ << (plain ? std::string(json) : EscapeControlCharacters(json)) << '\n';
 }
 
 void Terminal::Message(std::string_view message) {

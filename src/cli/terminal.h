@@ -73,6 +73,12 @@ class Terminal {
   // Lines of results, written at once.
   void PrintLines(const std::vector<Line>& lines);
 
+  // A JSON text for scripts whose strings each hold a text as Print shows
+  // it, escapes included, quoted by JsonString: it holds no control
+  // character but its line breaks, and is written as it is, since a second
+  // escape would change what its strings say. Ends with a line break.
+  void PrintJson(std::string_view json);
+
   // "pitboard-cli: " and message, a text of the system's encoding (a
   // refusal, a recovery's report, which name files and quote the command
   // line), as one line on standard error.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/paths.h"
 
 namespace pitboard {
 
@@ -50,6 +51,37 @@ Status FileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const 
 }
 
 std::string FileSystem::PathAsOnDisk(const std::string& path) const { return path; }
+
+Status FileSystem::ListFolderDetails(const std::string& path, bool, FolderDetails& out) const {
+  out = FolderDetails();
+  const std::optional<std::vector<FolderEntry>> entries = ListFolder(path);
+  if (!entries)
+    return Status::Failure(std::make_error_code(std::errc::permission_denied).message());
+  for (const FolderEntry& entry : *entries) {
+    EntryDetails details;
+    details.name = entry.name;
+    details.hidden = entry.hidden;
+    const std::string entryPath = platform::JoinPath(path, entry.name);
+    if (!ExamineEntry(entryPath, details.kind).ok()) details.kind = EntryKind::Other;
+    if (details.kind == EntryKind::RegularFile) {
+      const std::optional<std::uint64_t> length = FileLength(entryPath);
+      details.examined = length.has_value();
+      details.length = length.value_or(0);
+    }
+    out.entries.push_back(std::move(details));
+  }
+  return Status::Ok();
+}
+
+Status FileSystem::ReadFileStartIn(const std::string& folderPath, const FolderDetails&,
+                                   const std::string& name, std::uint64_t count,
+                                   FileStart& out) const {
+  return ReadFileStart(platform::JoinPath(folderPath, name), count, out);
+}
+
+Status FileSystem::CreateNewFile(const std::string&, std::string_view) {
+  return Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
+}
 
 bool FileSystem::SameFile(const std::string& a, const std::string& b) const {
   if (a.empty() || b.empty()) return false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/status.h"
@@ -17,6 +18,40 @@ struct FolderEntry {
   bool hidden = false;  // hidden the way IsHidden tells
 };
 
+// What an entry is, as seen without following a link at it.
+enum class EntryKind { Absent, RegularFile, Folder, SymbolicLink, Pipe, Device, Socket, Other };
+
+// What the walk of a folder tree needs to know of one entry of a folder,
+// from its listing: the entry itself is examined, a link at it is not
+// followed.
+struct EntryDetails {
+  std::string name;  // the name alone, spelled as on disk
+  EntryKind kind = EntryKind::Other;
+  bool hidden = false;  // hidden the way IsHidden tells
+  // Of a regular file, when examined is true: its length and the system's
+  // stamp of its last change. Stamps are only compared: an equal length and
+  // stamp mean an unchanged file.
+  bool examined = false;
+  std::uint64_t length = 0;
+  std::int64_t modified = 0;
+  // Of a folder, where the system tells: the device and the number that
+  // name it whatever path leads there (0 and 0 where it does not).
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+};
+
+// A folder's entries, "." and ".." left out, and the folder's own device
+// and number (0 and 0 where the system does not tell them).
+struct FolderDetails {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::vector<EntryDetails> entries;
+  // The folder held open, where the file system keeps it so: its files are
+  // then opened by name from it, sparing the system the walk down the whole
+  // path for each. Let go when the last copy of the details goes.
+  std::shared_ptr<void> openFolder;
+};
+
 // The start of a file and its length, from one opening of it.
 struct FileStart {
   // A regular file is at the path, or may be there: something that could
@@ -25,10 +60,10 @@ struct FileStart {
   bool found = false;
   std::uint64_t length = 0;
   std::string bytes;
+  // The stamp of its last change, from the open file, as
+  // EntryDetails::modified gives it.
+  std::int64_t modified = 0;
 };
-
-// What an entry is, as seen without following a link at it.
-enum class EntryKind { Absent, RegularFile, Folder, SymbolicLink, Pipe, Device, Socket, Other };
 
 // The kind in words for a message: "a symbolic link", "a folder".
 const char* EntryKindText(EntryKind kind);
@@ -66,6 +101,16 @@ class FileSystem {
   // the system gives them; nothing when the folder cannot be read.
   virtual std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const = 0;
 
+  // The entries of the folder at path with their details, in the order the
+  // system gives them; the system's reason when the folder cannot be read
+  // to its end. Without examineFiles the lengths and stamps of files may be
+  // left unexamined (examined false) where the listing alone does not tell
+  // them, which spares a look at each file. This implementation asks
+  // ListFolder, ExamineEntry and FileLength of each entry and knows no
+  // stamps, devices or numbers.
+  virtual Status ListFolderDetails(const std::string& path, bool examineFiles,
+                                   FolderDetails& out) const;
+
   // Length in bytes of the file at path; nothing when it does not exist or
   // cannot be examined.
   virtual std::optional<std::uint64_t> FileLength(const std::string& path) const = 0;
@@ -83,6 +128,13 @@ class FileSystem {
   // written has found nothing.) Never creates or changes a file.
   virtual Status ReadFileStart(const std::string& path, std::uint64_t count,
                                FileStart& out) const = 0;
+
+  // ReadFileStart of the entry name of a folder listed by ListFolderDetails
+  // (folderPath and its details). This implementation reads
+  // folderPath + separator + name.
+  virtual Status ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                                 const std::string& name, std::uint64_t count,
+                                 FileStart& out) const;
 
   // What the entry at path itself is: a link there is not followed, and
   // a pipe or a device is examined without waiting on it. A failure when
@@ -107,6 +159,11 @@ class FileSystem {
   // that holds anything but a regular file is refused without waiting.
   virtual Status WriteBytes(const std::string& path, std::uint64_t offset,
                             const std::string& data) = 0;
+
+  // Creates a new regular file at path that holds data, where no entry at
+  // all (not even a link) is: anything there is refused and left alone.
+  // This implementation refuses every path.
+  virtual Status CreateNewFile(const std::string& path, std::string_view data);
 
   // Makes a new regular file at path that holds data. Every file that this
   // program writes whole is made so: what is at path already (an old file,

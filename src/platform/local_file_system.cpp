@@ -138,6 +138,17 @@ class LocalFileSystem final : public FileSystem {
     return entries;
   }
 
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override {
+    // The walk names folders as listed, so the spelling on disk is looked
+    // for only when the path is not there as written.
+    const Status listed = platform::ListFolderDetails(path, examineFiles, out);
+    if (listed.ok()) return listed;
+    const std::string resolved = ResolveLetterCase(path);
+    if (resolved == path) return listed;
+    return platform::ListFolderDetails(resolved, examineFiles, out);
+  }
+
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
     std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
     std::uintmax_t size = 0;
@@ -161,9 +172,24 @@ class LocalFileSystem final : public FileSystem {
     out = FileStart();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
+    out.modified = read.modified;
     // What could not be opened for another reason than being absent or
     // being no regular file (no permission to read it, or to look into its
     // folder) may be a file: its failure is not taken for its absence.
+    out.found = read.regular || (!read.absent && !read.other && !read.status.ok());
+    return read.status;
+  }
+
+  Status ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                         const std::string& name, std::uint64_t count,
+                         FileStart& out) const override {
+    if (folder.openFolder == nullptr)
+      return FileSystem::ReadFileStartIn(folderPath, folder, name, count, out);
+    out = FileStart();
+    const platform::RegularFileRead read =
+        platform::ReadRegularFileIn(folder, name, count, out.bytes);
+    out.length = read.length;
+    out.modified = read.modified;
     out.found = read.regular || (!read.absent && !read.other && !read.status.ok());
     return read.status;
   }
@@ -213,6 +239,13 @@ class LocalFileSystem final : public FileSystem {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     if (offset > kLargestOffset - data.size()) return Reason(std::errc::file_too_large);
     return platform::WriteIntoRegularFile(ResolveLetterCase(path), offset, data);
+  }
+
+  Status CreateNewFile(const std::string& path, std::string_view data) override {
+    if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
+    const Status created = platform::CreateNewRegularFile(ResolveLetterCase(path), data);
+    platform::ForgetFolderListings();
+    return created;
   }
 
   Status WriteFile(const std::string& path, const std::string& data) override {

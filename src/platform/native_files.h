@@ -50,8 +50,10 @@ struct RegularFileRead {
   // Something else than a regular file is known to be there (a folder, a
   // device, a pipe); false when the path could not be looked at.
   bool other = false;
-  // The file's length, taken from the open file.
+  // The file's length and the stamp of its last change, taken from the
+  // open file.
   std::uint64_t length = 0;
+  std::int64_t modified = 0;
 };
 
 // Opens the file at path (a path text, as NativePath takes it) for reading
@@ -87,6 +89,24 @@ Status CreateNewFile(const std::string& path, const std::string& data);
 // with zero bytes, or with create makes it new first (exclusively: an
 // entry there is refused). A link is never followed.
 Status SetRegularFileLength(const std::string& path, std::uint64_t length, bool create);
+
+// The entries of the folder at path (a path text) with their details,
+// each examined without following a link at it: from the listing alone on
+// Windows, which gives everything, elsewhere by one look at each entry
+// from the open folder. The reason when the folder cannot be listed to its
+// end.
+Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetails& out);
+
+// ReadRegularFile of the entry name of a folder held open by
+// ListFolderDetails (openFolder), refusing a link at name; refuses a folder
+// held in no such way.
+RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string& name,
+                                  std::uint64_t count, std::string& out);
+
+// Creates a new regular file at path (a path text) holding data, through
+// an opening that fails when anything at all, a link too, is there.
+// Flushes nothing: a caller that needs the bytes on the disk syncs.
+Status CreateNewRegularFile(const std::string& path, std::string_view data);
 
 // The reason given for a path that holds something else than a regular file.
 inline constexpr const char* kNotARegularFile = "Not a regular file";

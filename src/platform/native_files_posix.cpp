@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +63,23 @@ Status WriteOpenFailure(const std::string& path, int error) {
   return FromErrno(error);
 }
 
+// Closes the folder's listing when the work ends, whichever way.
+class FolderListing {
+ public:
+  explicit FolderListing(DIR* folder) : folder_(folder) {}
+  ~FolderListing() {
+    if (folder_ != nullptr) closedir(folder_);
+  }
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+  DIR* get() const { return folder_; }
+
+ private:
+  DIR* folder_;
+};
+
 // Writes all of data at offset into the open file.
-Status WriteAll(int fd, std::uint64_t offset, const std::string& data) {
+Status WriteAll(int fd, std::uint64_t offset, std::string_view data) {
   constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
   if (offset > kLargestOffset - data.size()) return FromErrno(EFBIG);
   std::size_t done = 0;
@@ -131,7 +147,94 @@ class NewFile {
   struct stat made_ {};
 };
 
+std::int64_t StampOf(const struct stat& status) {
+  return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
 }  // namespace
+
+Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetails& out) {
+  out = FolderDetails();
+  const int fd =
+      open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FromErrno(errno);
+  DIR* opened = fdopendir(fd);
+  if (opened == nullptr) {
+    const int error = errno;
+    close(fd);
+    return FromErrno(error);
+  }
+  const FolderListing folder(opened);
+  struct stat own;
+  if (fstat(fd, &own) != 0) return FromErrno(errno);
+  // A descriptor of its own for the files' openings: the listing's goes
+  // with it.
+  const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (held >= 0)
+    out.openFolder = std::shared_ptr<void>(new int(held), [](void* kept) {
+      close(*static_cast<int*>(kept));
+      delete static_cast<int*>(kept);
+    });
+  out.device = static_cast<std::uint64_t>(own.st_dev);
+  out.inode = static_cast<std::uint64_t>(own.st_ino);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(folder.get());
+    if (entry == nullptr) {
+      // A folder that stops answering half-way is as unreadable as one that
+      // never answered: a part of it would pass for the whole.
+      if (errno != 0) return FromErrno(errno);
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    EntryDetails details;
+    details.name = name;
+    details.hidden = name[0] == '.';
+    // The listing tells a file's kind on most file systems; only folders
+    // then need a look, for their device and number.
+    if (!examineFiles && entry->d_type == DT_REG) {
+      details.kind = EntryKind::RegularFile;
+      out.entries.push_back(std::move(details));
+      continue;
+    }
+    if (!examineFiles && entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN &&
+        entry->d_type != DT_LNK) {
+      details.kind = entry->d_type == DT_FIFO                             ? EntryKind::Pipe
+                     : entry->d_type == DT_CHR || entry->d_type == DT_BLK ? EntryKind::Device
+                     : entry->d_type == DT_SOCK                           ? EntryKind::Socket
+                                                                          : EntryKind::Other;
+      out.entries.push_back(std::move(details));
+      continue;
+    }
+    struct stat status;
+    // The entry itself: a link is looked at, not followed.
+    if (fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+      details.kind = KindOf(status.st_mode);
+      if (details.kind == EntryKind::RegularFile) {
+        details.examined = true;
+        details.length = static_cast<std::uint64_t>(status.st_size);
+        details.modified = StampOf(status);
+      }
+      details.device = static_cast<std::uint64_t>(status.st_dev);
+      details.inode = static_cast<std::uint64_t>(status.st_ino);
+    } else if (errno == ENOENT) {
+      continue;  // gone since the listing
+    }
+    out.entries.push_back(std::move(details));
+  }
+  return Status::Ok();
+}
+
+Status CreateNewRegularFile(const std::string& path, std::string_view data) {
+  // O_EXCL: made here or refused, whatever is there, a link included.
+  Descriptor file(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+  if (file.get() < 0) return FromErrno(errno);
+  const Status written = WriteAll(file.get(), 0, data);
+  if (file.Close() != 0 && written.ok()) return FromErrno(errno);
+  return written;
+}
 
 // File names here are bytes, taken as they are.
 std::filesystem::path NativePath(const std::string& path) { return std::filesystem::path(path); }
@@ -260,13 +363,14 @@ Status SyncToDisk(const std::filesystem::path& path, bool folder) {
   return Status::Ok();
 }
 
-RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
-                                std::string& out) {
+namespace {
+
+// Reads the file that opening (a descriptor or -1, with errno telling why)
+// gave, as ReadRegularFile does.
+RegularFileRead ReadOpened(int opened, std::uint64_t offset, std::uint64_t count,
+                           std::string& out) {
   RegularFileRead read;
-  // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
-  // instead of waiting; a regular file reads the same with it. The path's
-  // bytes are the name, so no path object is made for it.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const Descriptor file(opened);
   if (file.get() < 0) {
     const int error = errno;
     read.absent = error == ENOENT || error == ENOTDIR;
@@ -290,6 +394,7 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
   }
   read.regular = true;
   read.length = static_cast<std::uint64_t>(status.st_size);
+  read.modified = StampOf(status);
 
   constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
   if (offset > kLargestOffset) return read;  // past the end: nothing to read
@@ -320,6 +425,30 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
     ask = count < kChunk ? count : kChunk;
   }
   return read;
+}
+
+// O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
+// instead of waiting; a regular file reads the same with it.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+}  // namespace
+
+RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                                std::string& out) {
+  // The path's bytes are the name, so no path object is made for it.
+  return ReadOpened(open(path.c_str(), kReadFlags), offset, count, out);
+}
+
+RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string& name,
+                                  std::uint64_t count, std::string& out) {
+  if (folder.openFolder == nullptr) {
+    errno = EBADF;
+    return ReadOpened(-1, 0, count, out);
+  }
+  const int folderFd = *static_cast<const int*>(folder.openFolder.get());
+  // A walk of a tree follows no link: one put there since the listing is
+  // refused too.
+  return ReadOpened(openat(folderFd, name.c_str(), kReadFlags | O_NOFOLLOW), 0, count, out);
 }
 
 }  // namespace pitboard::platform

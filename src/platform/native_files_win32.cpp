@@ -300,6 +300,73 @@ Status SetRegularFileLength(const std::string& text, std::uint64_t length, bool 
   return Status::Ok();
 }
 
+Status ListFolderDetails(const std::string& text, bool, FolderDetails& out) {
+  out = FolderDetails();
+  std::wstring pattern = NativePath(text.empty() ? std::string(".") : text).native();
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW found;
+  // The listing tells each entry's attributes, length and time itself, so
+  // no entry is opened.
+  const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) return FromSystemError(GetLastError());
+  DWORD error = ERROR_NO_MORE_FILES;
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    EntryDetails details;
+    details.name = PathText(std::filesystem::path(std::wstring(name)));
+    const DWORD attributes = found.dwFileAttributes;
+    details.hidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+    // A reparse point (a symbolic link, a junction) is the link itself.
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      details.kind = EntryKind::SymbolicLink;
+    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      details.kind = EntryKind::Folder;
+    } else if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) {
+      details.kind = EntryKind::Device;
+    } else {
+      details.kind = EntryKind::RegularFile;
+      details.examined = true;
+      details.length = (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
+      details.modified =
+          static_cast<std::int64_t>((std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
+                                    found.ftLastWriteTime.dwLowDateTime);
+    }
+    out.entries.push_back(std::move(details));
+  } while (FindNextFileW(search, &found) || ((error = GetLastError()), false));
+  FindClose(search);
+  if (error != ERROR_NO_MORE_FILES) return FromSystemError(error);
+  return Status::Ok();
+}
+
+RegularFileRead ReadRegularFileIn(const FolderDetails&, const std::string&, std::uint64_t,
+                                  std::string&) {
+  // Folders are not held open here: the file system reads by path.
+  RegularFileRead read;
+  read.status = FromSystemError(ERROR_INVALID_HANDLE);
+  return read;
+}
+
+Status CreateNewRegularFile(const std::string& text, std::string_view data) {
+  // CREATE_NEW: made here or refused, whatever is there, a link included.
+  Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return FromSystemError(GetLastError());
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const DWORD ask = static_cast<DWORD>(std::min<std::uint64_t>(data.size() - done, kLargestRead));
+    DWORD put = 0;
+    if (!::WriteFile(file.get(), data.data() + done, ask, &put, nullptr))
+      return FromSystemError(GetLastError());
+    if (put == 0) return FromSystemError(ERROR_DISK_FULL);
+    done += put;
+  }
+  if (!file.Close()) return FromSystemError(GetLastError());
+  return Status::Ok();
+}
+
 Status SyncToDisk(const std::filesystem::path& path, bool folder) {
   if (folder) return Status::Ok();
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
@@ -345,6 +412,12 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
   }
   read.regular = true;
   read.length = static_cast<std::uint64_t>(status.st_size);
+  // The stamp as the folder's listing gives it: the time of the last write
+  // in 100-nanosecond steps.
+  FILETIME written{};
+  if (GetFileTime(reinterpret_cast<HANDLE>(_get_osfhandle(file.get())), nullptr, nullptr, &written))
+    read.modified = static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) |
+                                              written.dwLowDateTime);
   if (offset >= read.length) return read;  // past the end: nothing to read
   if (_lseeki64(file.get(), static_cast<__int64>(offset), SEEK_SET) < 0) {
     read.status = FromErrno(errno);

@@ -66,6 +66,20 @@ std::string UserDataFolder() {
 #endif
 }
 
+std::string UserCacheFolder() {
+#ifdef _WIN32
+  const char* localData = std::getenv("LOCALAPPDATA");
+  return localData != nullptr ? std::string(localData) : std::string();
+#else
+  // A relative value is to be ignored, as the base directory rules say.
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  if (cacheHome != nullptr && *cacheHome == '/') return cacheHome;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::string(home) + "/.cache";
+#endif
+}
+
 bool MatchesNamePattern(const std::string& pattern, const std::string& name) {
   if (pattern == "*.*" || pattern == "*") return true;
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;

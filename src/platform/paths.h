@@ -38,6 +38,11 @@ std::string InitialBrowseFolder();
 // where the system has none of its own.
 std::string UserDataFolder();
 
+// The folder of the user's cached data, which may be removed at any time:
+// $XDG_CACHE_HOME or ~/.cache on Linux, %LOCALAPPDATA% on Windows; empty
+// where the system tells none.
+std::string UserCacheFolder();
+
 // Whether a file name matches a pattern with * and ?, letters compared
 // without regard to case as the game's systems compare them; "*.*" matches
 // every name.

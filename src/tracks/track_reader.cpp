@@ -69,13 +69,14 @@ bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
   return true;
 }
 
-void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language& language) {
+void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language* language) {
   // A Laps the reading never reached keeps the previous circuit's value.
   if (ReadHeaderValues(head, info) && LapsNumber(info.Laps) == 0) info.Laps = "80";
-  Translations(info, language);
+  if (language != nullptr) Translations(info, *language);
 }
 
-void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language& language) {
+// Without a language the names stay as the game's table gives them.
+void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language* language) {
   if (const GameCircuit* circuit = GameCircuitOfLength(fileLength)) {
     info.Name = circuit->name;
     info.Country = circuit->country;
@@ -92,12 +93,14 @@ void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language& 
     info.Year = "????";
   }
 
-  Translations(info, language);
+  // The edition texts follow the country as the dictionary left it, so
+  // they wait for the dictionary.
+  if (language == nullptr) return;
+  Translations(info, *language);
 
-  // The edition texts follow the country as the dictionary left it.
-  if (language.edition == Edition::French) {
+  if (language->edition == Edition::French) {
     info.Event = "Formule 1";
-    info.Description = "Grand Prix " + TranslateAdj(info.Country, 1, language);
+    info.Description = "Grand Prix " + TranslateAdj(info.Country, 1, *language);
   } else {
     info.Event = "Formula 1";
     info.Description = "Grand Prix of " + info.Country;
@@ -124,8 +127,10 @@ bool InfoHeaderGivesLaps(std::string_view head) {
   return HasInfoMarker(head) && ReadHeaderValues(head, values) && LapsNumber(values.Laps) != 0;
 }
 
-TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
-                             const Language& language) {
+namespace {
+
+TrackFileKind ReadBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                        const Language* language) {
   head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
   // The header test comes first: a "#GP2INFO" file is never a game circuit.
   if (HasInfoMarker(head)) {
@@ -137,6 +142,18 @@ TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, Tr
     return TrackFileKind::GameCircuit;
   }
   return TrackFileKind::Unknown;
+}
+
+}  // namespace
+
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                             const Language& language) {
+  return ReadBytes(head, fileLength, info, &language);
+}
+
+TrackFileKind ReadTrackBytesUntranslated(std::string_view head, std::uint64_t fileLength,
+                                         TrackInfo& info) {
+  return ReadBytes(head, fileLength, info, nullptr);
 }
 
 TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,

@@ -28,6 +28,14 @@ inline constexpr std::size_t kTrackHeaderSize = 520;
 TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
                              const Language& language);
 
+// Reads as ReadTrackBytes does, but leaves the names as the file holds them
+// for Translations to rename later, and a game circuit's Event and
+// Description (which follow the renamed country) as they were.
+// Translations(info, language) after it gives the Name, Country, Editor,
+// Author, Year and Laps that ReadTrackBytes gives.
+TrackFileKind ReadTrackBytesUntranslated(std::string_view head, std::uint64_t fileLength,
+                                         TrackInfo& info);
+
 // What one reading of a circuit file found.
 struct TrackReading {
   TrackFileKind kind = TrackFileKind::Unreadable;
