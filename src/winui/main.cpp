@@ -55,7 +55,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     const bool lastPaint =
         quitAfterFirstPaint && message.message == WM_PAINT && message.hwnd == window.Handle();
-    if (!IsDialogMessageW(window.Handle(), &message)) {
+    if (!winui::MainWindow::TakesKeys(window.Handle(), message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

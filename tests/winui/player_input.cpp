@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "winui/main_window.h"
+
 namespace pitboard::winuitest {
 namespace {
 
@@ -74,7 +76,7 @@ bool DeliverWaitingMessages(HWND window) {
       quit = true;
       continue;
     }
-    if (window != nullptr && IsDialogMessageW(window, &message)) continue;
+    if (window != nullptr && winui::MainWindow::TakesKeys(window, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

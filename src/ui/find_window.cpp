@@ -1,0 +1,201 @@
+#include "ui/find_window.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/circuit_drag.h"
+
+namespace pitboard::ui {
+
+// The table's rows, read from the find window's model as the view draws
+// them: ten thousand rows cost nothing until they are scrolled to.
+class FoundRows final : public QAbstractTableModel {
+ public:
+  FoundRows(const FindWindowModel& find, QObject* parent)
+      : QAbstractTableModel(parent), find_(find) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : find_.RowCount();
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kFoundColumnCount;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return QString::fromStdString(find_.Cell(index.row(), static_cast<FoundColumn>(index.column())));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return QString::fromLatin1(FindWindowModel::ColumnTitle(static_cast<FoundColumn>(section)));
+  }
+  // The model changed its rows: the view reads them again.
+  void Refill() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const FindWindowModel& find_;
+};
+
+FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, QSize outline,
+                       QWidget* owner)
+    : QWidget(owner, Qt::Window), controls_(controls), main_(std::move(main)), outline_(outline) {
+  setObjectName(QStringLiteral("frmFind"));
+  setWindowTitle(QStringLiteral("Find Circuits"));
+  BuildControls();
+  Connect();
+}
+
+FindWindow::~FindWindow() = default;
+
+void FindWindow::BuildControls() {
+  findText_ = new QLineEdit(this);
+  findText_->setObjectName(QStringLiteral("txtFind"));
+  findText_->setAccessibleName(QStringLiteral("Find"));
+  findText_->setPlaceholderText(QStringLiteral("Name, country, year, author or file"));
+  findText_->setClearButtonEnabled(true);
+
+  rows_ = new FoundRows(controls_.Find(), this);
+  foundCircuits_ = new QTableView(this);
+  foundCircuits_->setObjectName(QStringLiteral("lstFound"));
+  foundCircuits_->setAccessibleName(QStringLiteral("Found circuits"));
+  foundCircuits_->setModel(rows_);
+  foundCircuits_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  foundCircuits_->setSelectionMode(QAbstractItemView::SingleSelection);
+  foundCircuits_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  foundCircuits_->setWordWrap(false);
+  foundCircuits_->setShowGrid(false);
+  foundCircuits_->setAlternatingRowColors(true);
+  // Rows of one height, which the view then never measures one by one.
+  QHeaderView* rowsHeader = foundCircuits_->verticalHeader();
+  rowsHeader->hide();
+  rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+  rowsHeader->setDefaultSectionSize(fontMetrics().height() + 4);
+  QHeaderView* header = foundCircuits_->horizontalHeader();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(false);
+  header->setHighlightSections(false);
+  header->setStretchLastSection(true);
+  const int letter = fontMetrics().averageCharWidth();
+  const int widths[kFoundColumnCount] = {24, 14, 6, 5, 8, 18, 20};
+  for (int column = 0; column < kFoundColumnCount; ++column)
+    header->resizeSection(column, widths[column] * letter);
+
+  findStatus_ = new QLabel(this);
+  findStatus_->setObjectName(QStringLiteral("lblFindStatus"));
+  findStatus_->setTextFormat(Qt::PlainText);
+  cancelFind_ = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancelFind_->setObjectName(QStringLiteral("cmdCancelFind"));
+  cancelFind_->setAccessibleName(QStringLiteral("Cancel the search"));
+  cancelFind_->setEnabled(false);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(findStatus_, 1);
+  bottom->addWidget(cancelFind_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(findText_);
+  layout->addWidget(foundCircuits_, 1);
+  layout->addLayout(bottom);
+  resize(100 * letter, 32 * (fontMetrics().height() + 4));
+}
+
+void FindWindow::Connect() {
+  connect(findText_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    Apply(controls_.TypeFindText(text.toStdString()));
+  });
+  connect(foundCircuits_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { Apply(controls_.SortFound(static_cast<FoundColumn>(column))); });
+  // A row chosen with the mouse or the keys shows its circuit, as a click
+  // on the file list does; the program's own refills choose nothing.
+  connect(foundCircuits_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) main_.apply(controls_.ClickFound(current.row()));
+          });
+  connect(foundCircuits_, &QTableView::doubleClicked, this,
+          [this] { main_.apply(controls_.AddCurrentFile()); });
+  connect(cancelFind_, &QPushButton::clicked, this, [this] { Apply(controls_.CancelFind()); });
+  // A press reads its circuit, also on the row already chosen, and may
+  // become a drag onto the New Set.
+  new CircuitDragSource(
+      *foundCircuits_, [this](int row) { return main_.carry(controls_.PressFound(row)); },
+      outline_);
+}
+
+void FindWindow::Open() {
+  if (!isVisible()) {
+    PlaceBeside(*parentWidget());
+    // Queued: the walk's thread only posts; the rows are taken here.
+    Apply(controls_.OpenFind([this] {
+      QMetaObject::invokeMethod(
+          this, [this] { Apply(controls_.FoundArrived()); }, Qt::QueuedConnection);
+    }));
+    show();
+  }
+  raise();
+  activateWindow();
+  findText_->setFocus(Qt::ShortcutFocusReason);
+  findText_->selectAll();
+}
+
+void FindWindow::closeEvent(QCloseEvent* event) {
+  Apply(controls_.CloseFind());
+  event->accept();
+}
+
+void FindWindow::Apply(FindChanged changes) {
+  const FindWindowModel& find = controls_.Find();
+  if (Has(changes, FindChanged::kRows)) {
+    // Refilled without a choice of the player's.
+    const QSignalBlocker blocker(foundCircuits_->selectionModel());
+    rows_->Refill();
+  }
+  if (Has(changes, FindChanged::kRows) || Has(changes, FindChanged::kSelection)) ShowSelection();
+  if (Has(changes, FindChanged::kSort)) {
+    QHeaderView* header = foundCircuits_->horizontalHeader();
+    header->setSortIndicatorShown(find.SortColumn().has_value());
+    if (find.SortColumn())
+      header->setSortIndicator(static_cast<int>(*find.SortColumn()),
+                               find.Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+  if (Has(changes, FindChanged::kStatus)) {
+    findStatus_->setText(QString::fromStdString(find.Status()));
+    cancelFind_->setEnabled(find.Walking());
+  }
+}
+
+void FindWindow::ShowSelection() {
+  const QSignalBlocker blocker(foundCircuits_->selectionModel());
+  const int row = controls_.Find().SelectedRow();
+  if (row < 0) {
+    foundCircuits_->selectionModel()->clear();
+    return;
+  }
+  const QModelIndex index = rows_->index(row, 0);
+  foundCircuits_->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FindWindow::PlaceBeside(const QWidget& owner) {
+  const QRect frame = owner.frameGeometry();
+  const QScreen* screen = owner.screen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  const int width = frameGeometry().width();
+  int left = frame.right() + 1;
+  if (area.isValid() && left + width > area.right() + 1 && frame.left() - width >= area.left())
+    left = frame.left() - width;
+  move(left, frame.top());
+}
+
+}  // namespace pitboard::ui

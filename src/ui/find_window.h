@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/main_window_controls.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace pitboard::ui {
+
+class FoundRows;
+
+// The find window ("Find Circuits"): a text box, the table of the circuits
+// found below the game's trackset folder that hold its text, a status line
+// and Cancel, beside the main window and not modal. Every rule is
+// MainWindowControls'; this binds the widgets to it. The walk runs on a
+// thread of its own and its circuits reach the window as queued calls.
+class FindWindow final : public QWidget {
+ public:
+  // What the main window lends: showing what an event of its model changed,
+  // and carrying a pressed circuit's text into txtItem (Form1::Carry).
+  struct MainWindowParts {
+    std::function<void(Changed)> apply;
+    std::function<std::optional<QString>(const std::optional<std::string>&)> carry;
+  };
+
+  // owner: the main window, which the find window stays with; outline: the
+  // size of a dragged circuit's outline.
+  FindWindow(MainWindowControls& controls, MainWindowParts main, QSize outline, QWidget* owner);
+  ~FindWindow() override;
+
+  // The menu entry and Ctrl+F: shown beside the main window when hidden,
+  // which starts a walk, and the text box takes the focus.
+  void Open();
+
+ protected:
+  // Closing the window cancels its walk.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Connect();
+  void Apply(FindChanged changes);
+  void ShowSelection();
+  // Next to owner's frame, on the side with room for it on its screen.
+  void PlaceBeside(const QWidget& owner);
+
+  MainWindowControls& controls_;
+  MainWindowParts main_;
+  QSize outline_;
+
+  QLineEdit* findText_ = nullptr;
+  QTableView* foundCircuits_ = nullptr;
+  FoundRows* rows_ = nullptr;
+  QLabel* findStatus_ = nullptr;
+  QPushButton* cancelFind_ = nullptr;
+};
+
+}  // namespace pitboard::ui
