@@ -252,8 +252,7 @@ int FindWindowModel::SelectedRow() const {
 std::string FindWindowModel::Status() const {
   if (!failure_.empty()) return failure_;
   std::string counts = Circuits(circuits_.size());
-  if (shown_.size() != circuits_.size())
-    counts = std::to_string(shown_.size()) + " of " + counts;
+  if (shown_.size() != circuits_.size()) counts = std::to_string(shown_.size()) + " of " + counts;
   if (walking_) return "Searching\u2026 " + counts;
   std::string status = cancelled_ ? "Search cancelled: " + counts : counts;
   if (skipped_ == 1) status += " (1 folder could not be read)";

@@ -32,8 +32,7 @@ class FoundCircuitSearch::Listener final : public SearchListener {
 
 FoundCircuitSearch::FoundCircuitSearch(SearchRequest request, FileSystem& files,
                                        std::function<void()> wake)
-    : wake_(std::move(wake)),
-      thread_([this, request = std::move(request), &files]() mutable {
+    : wake_(std::move(wake)), thread_([this, request = std::move(request), &files]() mutable {
         Walk(std::move(request), files);
       }) {}
 

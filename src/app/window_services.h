@@ -21,8 +21,8 @@ class BusyPointer {
 // program's folder (where language.dic lies), the user's data folder
 // (where the desktop learns the file types, on systems without a registry
 // editor), the folders of the installed package (its language.dic, and
-// the types it registered) and the cache of the searches; none by default. Tests pass fakes and temporary
-// folders.
+// the types it registered) and the cache of the searches; none by default. Tests pass fakes and
+// temporary folders.
 struct WindowServices {
   FileSystem& files;
   SettingsStore& settings;

@@ -33,7 +33,8 @@ class FoundRows final : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return QString::fromStdString(find_.Cell(index.row(), static_cast<FoundColumn>(index.column())));
+    return QString::fromStdString(
+        find_.Cell(index.row(), static_cast<FoundColumn>(index.column())));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
@@ -112,9 +113,8 @@ void FindWindow::BuildControls() {
 }
 
 void FindWindow::Connect() {
-  connect(findText_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    Apply(controls_.TypeFindText(text.toStdString()));
-  });
+  connect(findText_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Apply(controls_.TypeFindText(text.toStdString())); });
   connect(foundCircuits_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { Apply(controls_.SortFound(static_cast<FoundColumn>(column))); });
   // A row chosen with the mouse or the keys shows its circuit, as a click

@@ -162,11 +162,11 @@ void Form1::Connect() {
 
 void Form1::OpenFindWindow() {
   if (frmFind_ == nullptr) {
-    frmFind_ = new FindWindow(
-        controls_,
-        {[this](Changed changes) { Apply(changes); },
-         [this](const std::optional<std::string>& text) { return Carry(text); }},
-        txtItem_->size(), this);
+    frmFind_ =
+        new FindWindow(controls_,
+                       {[this](Changed changes) { Apply(changes); },
+                        [this](const std::optional<std::string>& text) { return Carry(text); }},
+                       txtItem_->size(), this);
   }
   frmFind_->Open();
 }

@@ -45,8 +45,8 @@ SIZE LetterOf(HFONT font) {
 
 std::wstring TextOf(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(),
-                                                      static_cast<int>(text.size()))));
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -63,8 +63,8 @@ FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, HWND 
   RECT owned{};
   GetWindowRect(owner, &owned);
   CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"Find Circuits",
-                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owned.right, owned.top,
-                  100 * letter.cx, owned.bottom - owned.top, owner, nullptr, ThisModule(), this);
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owned.right, owned.top, 100 * letter.cx,
+                  owned.bottom - owned.top, owner, nullptr, ThisModule(), this);
   BuildControls();
   Lay();
   Apply(FindChanged::kRows | FindChanged::kStatus | FindChanged::kSort);
@@ -77,9 +77,9 @@ FindWindow::~FindWindow() {
 void FindWindow::BuildControls() {
   const auto add = [this](int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                           DWORD extendedStyle = 0) {
-    const HWND control = CreateWindowExW(extendedStyle, windowClass, text, style, 0, 0, 0, 0,
-                                         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                         ThisModule(), nullptr);
+    const HWND control =
+        CreateWindowExW(extendedStyle, windowClass, text, style, 0, 0, 0, 0, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
   };

@@ -60,7 +60,7 @@ std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& pat
 
 Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset,
                                    std::uint64_t count, std::string& out) const {
-  ++reads_[path];
+  CountRead(path);
   if (unreadable_.count(path) != 0) {
     out.clear();
     return Status::Failure(kInjected);
@@ -77,7 +77,7 @@ bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) cons
 
 Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
                                        FileStart& out) const {
-  ++reads_[path];
+  CountRead(path);
   if (unreadable_.count(path) != 0) {
     out = FileStart();
     out.found = real_->IsFile(path);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ class FaultyFileSystem final : public FileSystem {
   const std::vector<std::string>& changeLog() const { return changeLog_; }
   // How often the bytes of the file at path (as given) were read.
   int ReadsOf(const std::string& path) const {
+    const std::lock_guard<std::mutex> lock(readsMutex_);
     const auto found = reads_.find(path);
     return found != reads_.end() ? found->second : 0;
   }
@@ -102,7 +104,13 @@ class FaultyFileSystem final : public FileSystem {
   bool tornExit_ = false;
   std::vector<std::string> changeLog_;
   std::set<std::string> unreadable_;
+  // Counted under a lock: a window's search reads on a thread of its own.
+  mutable std::mutex readsMutex_;
   mutable std::map<std::string, int> reads_;
+  void CountRead(const std::string& path) const {
+    const std::lock_guard<std::mutex> lock(readsMutex_);
+    ++reads_[path];
+  }
 };
 
 }  // namespace pitboard::testing

@@ -24,7 +24,8 @@ inline INPUT PointerMoveTo(POINT screen) {
 // Hands every message waiting for this thread to its window, as
 // pitboard.exe's loop does: the window's keys, and the keys that move
 // between the controls and press their buttons, go to window first
-// (MainWindow::TakesKeys; none for nullptr). True when the quit message was among them; it is not handed on.
+// (MainWindow::TakesKeys; none for nullptr). True when the quit message was among them; it is not
+// handed on.
 bool DeliverWaitingMessages(HWND window);
 
 // Lets the pointer rest at point of the screen until control lies under
