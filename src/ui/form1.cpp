@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "ui/circuit_drag.h"
-#include "ui/find_window.h"
+#include "ui/find_circuits_window.h"
 #include "ui/frm_help.h"
 #include "ui/list_clicks.h"
 #include "ui/list_pointer.h"
@@ -162,11 +162,11 @@ void Form1::Connect() {
 
 void Form1::OpenFindWindow() {
   if (frmFind_ == nullptr) {
-    frmFind_ =
-        new FindWindow(controls_,
-                       {[this](Changed changes) { Apply(changes); },
-                        [this](const std::optional<std::string>& text) { return Carry(text); }},
-                       txtItem_->size(), this);
+    frmFind_ = new FindCircuitsWindow(
+        controls_,
+        {[this](Changed changes) { Apply(changes); },
+         [this](const std::optional<std::string>& text) { return Carry(text); }},
+        txtItem_->size(), this);
   }
   frmFind_->Open();
 }

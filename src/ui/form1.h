@@ -22,7 +22,7 @@ class QTimer;
 
 namespace pitboard::ui {
 
-class FindWindow;
+class FindCircuitsWindow;
 class FrmHelp;
 
 // The main window: the controls and menus of the layout, each bound to the
@@ -108,7 +108,7 @@ class Form1 final : public QMainWindow {
   QPushButton* command2_ = nullptr;
   QTimer* timer1_ = nullptr;
   FrmHelp* frmHelp_ = nullptr;
-  FindWindow* frmFind_ = nullptr;  // made on first use
+  FindCircuitsWindow* frmFind_ = nullptr;  // made on first use
 
   QAction* mnuOpen_ = nullptr;
   QAction* mnuSave_ = nullptr;

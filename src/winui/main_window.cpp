@@ -332,9 +332,9 @@ void MainWindow::Exit() {
 
 void MainWindow::OpenFindWindow() {
   if (findWindow_ == nullptr) {
-    findWindow_ = std::make_unique<FindWindow>(
+    findWindow_ = std::make_unique<FindCircuitsWindow>(
         controls_,
-        FindWindow::MainWindowParts{
+        FindCircuitsWindow::MainWindowParts{
             [this](Changed changes) { Apply(changes); },
             [this](HWND list, POINT point, const std::optional<std::string>& text) {
               Carry(list, point, text);

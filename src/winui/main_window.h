@@ -11,7 +11,7 @@
 #include "app/main_window_controls.h"
 #include "winui/circuit_drag.h"
 #include "winui/control_ids.h"
-#include "winui/find_window.h"
+#include "winui/find_circuits_window.h"
 #include "winui/frm_help.h"
 #include "winui/layout_place.h"
 #include "winui/twips.h"
@@ -49,7 +49,7 @@ class MainWindow {
 
   HWND Handle() const { return window_; }
   // The find window, once it has been opened; nullptr before.
-  const FindWindow* Find() const { return findWindow_.get(); }
+  const FindCircuitsWindow* Find() const { return findWindow_.get(); }
   // The control of an id of control_ids.h (IDC_...).
   HWND Control(int id) const { return GetDlgItem(window_, id); }
   // What the window draws itself of its layout, as a form draws its
@@ -162,7 +162,7 @@ class MainWindow {
   std::unique_ptr<CircuitDrag> drag_;
   std::unique_ptr<FrmHelp> frmHelp_;  // made on first use
   HACCEL keys_ = nullptr;
-  std::unique_ptr<FindWindow> findWindow_;  // made on first use
+  std::unique_ptr<FindCircuitsWindow> findWindow_;  // made on first use
 };
 
 }  // namespace pitboard::winui

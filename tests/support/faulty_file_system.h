@@ -54,7 +54,7 @@ class FaultyFileSystem final : public FileSystem {
   const std::vector<std::string>& changeLog() const { return changeLog_; }
   // How often the bytes of the file at path (as given) were read.
   int ReadsOf(const std::string& path) const {
-    const std::lock_guard<std::mutex> lock(readsMutex_);
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     const auto found = reads_.find(path);
     return found != reads_.end() ? found->second : 0;
   }
@@ -105,10 +105,17 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<std::string> changeLog_;
   std::set<std::string> unreadable_;
   // Counted under a lock: a window's search reads on a thread of its own.
-  mutable std::mutex readsMutex_;
+  // A moved file system takes a lock of its own.
+  struct ReadsLock {
+    ReadsLock() = default;
+    ReadsLock(ReadsLock&&) noexcept {}
+    ReadsLock& operator=(ReadsLock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable ReadsLock readsLock_;
   mutable std::map<std::string, int> reads_;
   void CountRead(const std::string& path) const {
-    const std::lock_guard<std::mutex> lock(readsMutex_);
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     ++reads_[path];
   }
 };

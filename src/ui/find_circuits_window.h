@@ -22,7 +22,7 @@ class FoundRows;
 // and Cancel, beside the main window and not modal. Every rule is
 // MainWindowControls'; this binds the widgets to it. The walk runs on a
 // thread of its own and its circuits reach the window as queued calls.
-class FindWindow final : public QWidget {
+class FindCircuitsWindow final : public QWidget {
  public:
   // What the main window lends: showing what an event of its model changed,
   // and carrying a pressed circuit's text into txtItem (Form1::Carry).
@@ -33,8 +33,9 @@ class FindWindow final : public QWidget {
 
   // owner: the main window, which the find window stays with; outline: the
   // size of a dragged circuit's outline.
-  FindWindow(MainWindowControls& controls, MainWindowParts main, QSize outline, QWidget* owner);
-  ~FindWindow() override;
+  FindCircuitsWindow(MainWindowControls& controls, MainWindowParts main, QSize outline,
+                     QWidget* owner);
+  ~FindCircuitsWindow() override;
 
   // The menu entry and Ctrl+F: shown beside the main window when hidden,
   // which starts a walk, and the text box takes the focus.

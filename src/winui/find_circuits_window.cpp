@@ -1,5 +1,5 @@
-#include "winui/find_window.h"
-// After windows.h, which find_window.h includes and they build on.
+#include "winui/find_circuits_window.h"
+// After windows.h, which find_circuits_window.h includes and they build on.
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -21,14 +21,14 @@ constexpr int kMargin = 6;
 
 void RegisterWindowClass(WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(ThisModule(), FindWindow::kWindowClass, &windowClass)) return;
+  if (GetClassInfoExW(ThisModule(), FindCircuitsWindow::kWindowClass, &windowClass)) return;
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = ThisModule();
   windowClass.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(IDI_PITBOARD));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = FindWindow::kWindowClass;
+  windowClass.lpszClassName = FindCircuitsWindow::kWindowClass;
   RegisterClassExW(&windowClass);
 }
 
@@ -52,12 +52,12 @@ std::wstring TextOf(HWND control) {
 
 }  // namespace
 
-FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, HWND owner, HFONT font,
-                       CircuitDrag& drag)
+FindCircuitsWindow::FindCircuitsWindow(MainWindowControls& controls, MainWindowParts main,
+                                       HWND owner, HFONT font, CircuitDrag& drag)
     : controls_(controls), main_(std::move(main)), font_(font), drag_(drag) {
   const INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&common);
-  RegisterWindowClass(&FindWindow::WindowProcedure);
+  RegisterWindowClass(&FindCircuitsWindow::WindowProcedure);
   const SIZE letter = LetterOf(font_);
   rowHeight_ = letter.cy + 2;
   RECT owned{};
@@ -70,11 +70,11 @@ FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, HWND 
   Apply(FindChanged::kRows | FindChanged::kStatus | FindChanged::kSort);
 }
 
-FindWindow::~FindWindow() {
+FindCircuitsWindow::~FindCircuitsWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
-void FindWindow::BuildControls() {
+void FindCircuitsWindow::BuildControls() {
   const auto add = [this](int id, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                           DWORD extendedStyle = 0) {
     const HWND control =
@@ -108,12 +108,12 @@ void FindWindow::BuildControls() {
   SendMessageW(list, LB_SETITEMHEIGHT, 0, rowHeight_);
   SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   listBoxProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-      list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FindWindow::ListProcedure)));
+      list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FindCircuitsWindow::ListProcedure)));
   add(IDC_FIND_STATUS, WC_STATICW, L"", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX);
   add(IDC_CANCEL_FIND, WC_BUTTONW, L"&Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON | WS_DISABLED);
 }
 
-void FindWindow::Lay() {
+void FindCircuitsWindow::Lay() {
   RECT client{};
   GetClientRect(window_, &client);
   const SIZE letter = LetterOf(font_);
@@ -135,7 +135,7 @@ void FindWindow::Lay() {
              button, TRUE);
 }
 
-void FindWindow::Open() {
+void FindCircuitsWindow::Open() {
   if (!IsWindowVisible(window_)) {
     PlaceBeside(GetWindow(window_, GW_OWNER));
     // The walk's thread only posts a message to this window, by its handle,
@@ -151,7 +151,7 @@ void FindWindow::Open() {
   SendMessageW(text, EM_SETSEL, 0, -1);
 }
 
-void FindWindow::PlaceBeside(HWND owner) {
+void FindCircuitsWindow::PlaceBeside(HWND owner) {
   RECT owned{};
   GetWindowRect(owner, &owned);
   RECT frame{};
@@ -166,14 +166,15 @@ void FindWindow::PlaceBeside(HWND owner) {
   SetWindowPos(window_, nullptr, left, owned.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK FindWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
+LRESULT CALLBACK FindCircuitsWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                     LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<FindWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* self =
+        static_cast<FindCircuitsWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<FindWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<FindCircuitsWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -183,7 +184,7 @@ LRESULT CALLBACK FindWindow::WindowProcedure(HWND window, UINT message, WPARAM w
   return self->Message(message, wParam, lParam);
 }
 
-LRESULT FindWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FindCircuitsWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   // Nothing of the program runs once the exit flow has ended it.
   if (controls_.Ended() && message != WM_NCCREATE && message != WM_DESTROY)
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -196,8 +197,7 @@ LRESULT FindWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFY: {
       const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
-      if (notice->idFrom == IDC_FOUND_HEADER)
-        return HeaderNotified(*reinterpret_cast<const NMHEADERW*>(lParam));
+      if (notice->idFrom == IDC_FOUND_HEADER) return HeaderNotified(lParam);
       return 0;
     }
     case WM_CLOSE:
@@ -228,8 +228,9 @@ LRESULT FindWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK FindWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* window = reinterpret_cast<FindWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+LRESULT CALLBACK FindCircuitsWindow::ListProcedure(HWND list, UINT message, WPARAM wParam,
+                                                   LPARAM lParam) {
+  auto* window = reinterpret_cast<FindCircuitsWindow*>(GetWindowLongPtrW(list, GWLP_USERDATA));
   const WNDPROC listBox = window->listBoxProcedure_;
   // While a circuit is dragged, Escape ends the drag rather than reaching
   // the window's dialog keys.
@@ -243,7 +244,7 @@ LRESULT CALLBACK FindWindow::ListProcedure(HWND list, UINT message, WPARAM wPara
   return CallWindowProcW(listBox, list, message, wParam, lParam);
 }
 
-bool FindWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+bool FindCircuitsWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   // The moves of a press that may become a drag, and the drag itself.
   if (drag_.Takes(list, message, wParam, lParam)) return true;
   if (message != WM_LBUTTONDOWN) return false;
@@ -255,7 +256,7 @@ bool FindWindow::ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lPar
   return true;
 }
 
-void FindWindow::Notified(int id, int notification) {
+void FindCircuitsWindow::Notified(int id, int notification) {
   switch (id) {
     case IDC_FIND_TEXT:
       if (notification == EN_CHANGE)
@@ -276,7 +277,8 @@ void FindWindow::Notified(int id, int notification) {
   }
 }
 
-LRESULT FindWindow::HeaderNotified(const NMHEADERW& header) {
+LRESULT FindCircuitsWindow::HeaderNotified(LPARAM notice) {
+  const NMHEADERW& header = *reinterpret_cast<const NMHEADERW*>(notice);
   switch (header.hdr.code) {
     case HDN_ITEMCLICKW:
     case HDN_ITEMCLICKA:
@@ -293,7 +295,7 @@ LRESULT FindWindow::HeaderNotified(const NMHEADERW& header) {
   }
 }
 
-void FindWindow::Apply(FindChanged changes) {
+void FindCircuitsWindow::Apply(FindChanged changes) {
   const FindWindowModel& find = controls_.Find();
   const HWND list = Control(IDC_FOUND);
   if (Has(changes, FindChanged::kRows)) {
@@ -315,7 +317,7 @@ void FindWindow::Apply(FindChanged changes) {
   }
 }
 
-void FindWindow::ShowSort() {
+void FindCircuitsWindow::ShowSort() {
   const FindWindowModel& find = controls_.Find();
   const HWND header = Control(IDC_FOUND_HEADER);
   for (int column = 0; column < kFoundColumnCount; ++column) {
@@ -329,7 +331,7 @@ void FindWindow::ShowSort() {
   }
 }
 
-std::vector<std::string> FindWindow::DrawnRow(int row) const {
+std::vector<std::string> FindCircuitsWindow::DrawnRow(int row) const {
   const FindWindowModel& find = controls_.Find();
   if (row < 0 || row >= find.RowCount()) return {};
   std::vector<std::string> cells;
@@ -338,7 +340,7 @@ std::vector<std::string> FindWindow::DrawnRow(int row) const {
   return cells;
 }
 
-void FindWindow::DrawRow(const DRAWITEMSTRUCT& item) const {
+void FindCircuitsWindow::DrawRow(const DRAWITEMSTRUCT& item) const {
   if (item.CtlID != IDC_FOUND) return;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -362,7 +364,7 @@ void FindWindow::DrawRow(const DRAWITEMSTRUCT& item) const {
   if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
-int FindWindow::SelectedRow() const {
+int FindCircuitsWindow::SelectedRow() const {
   return static_cast<int>(SendMessageW(Control(IDC_FOUND), LB_GETCURSEL, 0, 0));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/find_window.h"
+#include "ui/find_circuits_window.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
@@ -50,8 +50,8 @@ class FoundRows final : public QAbstractTableModel {
   const FindWindowModel& find_;
 };
 
-FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, QSize outline,
-                       QWidget* owner)
+FindCircuitsWindow::FindCircuitsWindow(MainWindowControls& controls, MainWindowParts main,
+                                       QSize outline, QWidget* owner)
     : QWidget(owner, Qt::Window), controls_(controls), main_(std::move(main)), outline_(outline) {
   setObjectName(QStringLiteral("frmFind"));
   setWindowTitle(QStringLiteral("Find Circuits"));
@@ -59,9 +59,9 @@ FindWindow::FindWindow(MainWindowControls& controls, MainWindowParts main, QSize
   Connect();
 }
 
-FindWindow::~FindWindow() = default;
+FindCircuitsWindow::~FindCircuitsWindow() = default;
 
-void FindWindow::BuildControls() {
+void FindCircuitsWindow::BuildControls() {
   findText_ = new QLineEdit(this);
   findText_->setObjectName(QStringLiteral("txtFind"));
   findText_->setAccessibleName(QStringLiteral("Find"));
@@ -112,7 +112,7 @@ void FindWindow::BuildControls() {
   resize(100 * letter, 32 * (fontMetrics().height() + 4));
 }
 
-void FindWindow::Connect() {
+void FindCircuitsWindow::Connect() {
   connect(findText_, &QLineEdit::textChanged, this,
           [this](const QString& text) { Apply(controls_.TypeFindText(text.toStdString())); });
   connect(foundCircuits_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -133,7 +133,7 @@ void FindWindow::Connect() {
       outline_);
 }
 
-void FindWindow::Open() {
+void FindCircuitsWindow::Open() {
   if (!isVisible()) {
     PlaceBeside(*parentWidget());
     // Queued: the walk's thread only posts; the rows are taken here.
@@ -149,12 +149,12 @@ void FindWindow::Open() {
   findText_->selectAll();
 }
 
-void FindWindow::closeEvent(QCloseEvent* event) {
+void FindCircuitsWindow::closeEvent(QCloseEvent* event) {
   Apply(controls_.CloseFind());
   event->accept();
 }
 
-void FindWindow::Apply(FindChanged changes) {
+void FindCircuitsWindow::Apply(FindChanged changes) {
   const FindWindowModel& find = controls_.Find();
   if (Has(changes, FindChanged::kRows)) {
     // Refilled without a choice of the player's.
@@ -175,7 +175,7 @@ void FindWindow::Apply(FindChanged changes) {
   }
 }
 
-void FindWindow::ShowSelection() {
+void FindCircuitsWindow::ShowSelection() {
   const QSignalBlocker blocker(foundCircuits_->selectionModel());
   const int row = controls_.Find().SelectedRow();
   if (row < 0) {
@@ -187,7 +187,7 @@ void FindWindow::ShowSelection() {
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void FindWindow::PlaceBeside(const QWidget& owner) {
+void FindCircuitsWindow::PlaceBeside(const QWidget& owner) {
   const QRect frame = owner.frameGeometry();
   const QScreen* screen = owner.screen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();

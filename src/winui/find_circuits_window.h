@@ -19,7 +19,7 @@ namespace pitboard::winui {
 // the main window, owned by it and not modal. Every rule is
 // MainWindowControls'; this turns the messages into its calls. The walk
 // runs on a thread of its own, which posts kFoundMessage to the window.
-class FindWindow {
+class FindCircuitsWindow {
  public:
   static constexpr const wchar_t* kWindowClass = L"PitboardFind";
   // Posted by the walk's thread: found circuits wait.
@@ -35,11 +35,11 @@ class FindWindow {
 
   // owner: the main window; font: its controls' face; drag: the main
   // window's, whose target is the New Set.
-  FindWindow(MainWindowControls& controls, MainWindowParts main, HWND owner, HFONT font,
-             CircuitDrag& drag);
-  ~FindWindow();
-  FindWindow(const FindWindow&) = delete;
-  FindWindow& operator=(const FindWindow&) = delete;
+  FindCircuitsWindow(MainWindowControls& controls, MainWindowParts main, HWND owner, HFONT font,
+                     CircuitDrag& drag);
+  ~FindCircuitsWindow();
+  FindCircuitsWindow(const FindCircuitsWindow&) = delete;
+  FindCircuitsWindow& operator=(const FindCircuitsWindow&) = delete;
 
   // The menu entry and Ctrl+F: shown beside the main window when hidden,
   // which starts a walk, and the text box takes the focus.
@@ -57,7 +57,8 @@ class FindWindow {
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
   bool ListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
   void Notified(int id, int notification);
-  LRESULT HeaderNotified(const NMHEADERW& header);
+  // A notification of the header (an NMHEADER).
+  LRESULT HeaderNotified(LPARAM notice);
 
   void BuildControls();
   // The controls laid out in the client area's size.
