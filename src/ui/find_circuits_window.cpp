@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/circuit_drag.h"
@@ -89,11 +90,18 @@ void FindCircuitsWindow::BuildControls() {
   header->setSortIndicatorShown(false);
   header->setHighlightSections(false);
   header->setStretchLastSection(true);
-  const int letter = fontMetrics().averageCharWidth();
-  const int widths[kFoundColumnCount] = {24, 14, 6, 5, 8, 18, 20};
-  for (int column = 0; column < kFoundColumnCount; ++column)
-    header->resizeSection(column, widths[column] * letter);
-
+  // Each column as wide as a typical text of it, and the folder takes the
+  // rest.
+  const QFontMetrics metrics = foundCircuits_->fontMetrics();
+  const char* typical[kFoundColumnCount] = {
+      "Circuito Pampa Verde", "Great Britain", "Year0", "Laps0", "Length0",
+      "Anna Lindqvist",       "trackset/1998"};
+  int tableWidth = 0;
+  for (int column = 0; column < kFoundColumnCount; ++column) {
+    const int width = metrics.horizontalAdvance(QString::fromLatin1(typical[column])) + 16;
+    header->resizeSection(column, width);
+    tableWidth += width;
+  }
   findStatus_ = new QLabel(this);
   findStatus_->setObjectName(QStringLiteral("lblFindStatus"));
   findStatus_->setTextFormat(Qt::PlainText);
@@ -109,7 +117,8 @@ void FindCircuitsWindow::BuildControls() {
   layout->addWidget(findText_);
   layout->addWidget(foundCircuits_, 1);
   layout->addLayout(bottom);
-  resize(100 * letter, 32 * (fontMetrics().height() + 4));
+  preferredWidth_ = tableWidth + 40;
+  resize(preferredWidth_, 32 * (fontMetrics().height() + 4));
 }
 
 void FindCircuitsWindow::Connect() {
@@ -188,14 +197,24 @@ void FindCircuitsWindow::ShowSelection() {
 }
 
 void FindCircuitsWindow::PlaceBeside(const QWidget& owner) {
+  // Beside the main window, on the side with more room, as high as it; as
+  // wide as that room where it is narrower than the table, down to a
+  // width that still shows the names, and then within the screen.
   const QRect frame = owner.frameGeometry();
-  const QScreen* screen = owner.screen();
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-  const int width = frameGeometry().width();
+  const int border = frameGeometry().width() - width();
+  int outer = preferredWidth_ + border;
   int left = frame.right() + 1;
-  if (area.isValid() && left + width > area.right() + 1 && frame.left() - width >= area.left())
-    left = frame.left() - width;
-  move(left, frame.top());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect area = screen->availableGeometry();
+    const int right = area.right() - frame.right();
+    const int leftRoom = frame.left() - area.left();
+    outer = std::clamp(std::max(right, leftRoom), kNarrowest + border, outer);
+    if (leftRoom > right) left = frame.left() - outer;
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - outer));
+  }
+  setGeometry(left + (geometry().left() - frameGeometry().left()),
+              frame.top() + (geometry().top() - frameGeometry().top()), outer - border,
+              std::max(height(), owner.height()));
 }
 
 }  // namespace pitboard::ui

@@ -53,9 +53,13 @@ class FindCircuitsWindow final : public QWidget {
   // Next to owner's frame, on the side with room for it on its screen.
   void PlaceBeside(const QWidget& owner);
 
+  // The narrowest the window is made beside the main window, in pixels.
+  static constexpr int kNarrowest = 420;
+
   MainWindowControls& controls_;
   MainWindowParts main_;
   QSize outline_;
+  int preferredWidth_ = 0;  // the whole table's
 
   QLineEdit* findText_ = nullptr;
   QTableView* foundCircuits_ = nullptr;
