@@ -54,7 +54,7 @@ class FoundRows final : public QAbstractTableModel {
 FindCircuitsWindow::FindCircuitsWindow(MainWindowControls& controls, MainWindowParts main,
                                        QSize outline, QWidget* owner)
     : QWidget(owner, Qt::Window), controls_(controls), main_(std::move(main)), outline_(outline) {
-  setObjectName(QStringLiteral("frmFind"));
+  setObjectName(QStringLiteral("FindCircuits"));
   setWindowTitle(QStringLiteral("Find Circuits"));
   BuildControls();
   Connect();
@@ -64,14 +64,14 @@ FindCircuitsWindow::~FindCircuitsWindow() = default;
 
 void FindCircuitsWindow::BuildControls() {
   findText_ = new QLineEdit(this);
-  findText_->setObjectName(QStringLiteral("txtFind"));
+  findText_->setObjectName(QStringLiteral("FindText"));
   findText_->setAccessibleName(QStringLiteral("Find"));
   findText_->setPlaceholderText(QStringLiteral("Name, country, year, author or file"));
   findText_->setClearButtonEnabled(true);
 
   rows_ = new FoundRows(controls_.Find(), this);
   foundCircuits_ = new QTableView(this);
-  foundCircuits_->setObjectName(QStringLiteral("lstFound"));
+  foundCircuits_->setObjectName(QStringLiteral("FoundCircuits"));
   foundCircuits_->setAccessibleName(QStringLiteral("Found circuits"));
   foundCircuits_->setModel(rows_);
   foundCircuits_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,10 +103,10 @@ void FindCircuitsWindow::BuildControls() {
     tableWidth += width;
   }
   findStatus_ = new QLabel(this);
-  findStatus_->setObjectName(QStringLiteral("lblFindStatus"));
+  findStatus_->setObjectName(QStringLiteral("FindStatus"));
   findStatus_->setTextFormat(Qt::PlainText);
   cancelFind_ = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancelFind_->setObjectName(QStringLiteral("cmdCancelFind"));
+  cancelFind_->setObjectName(QStringLiteral("CancelFind"));
   cancelFind_->setAccessibleName(QStringLiteral("Cancel the search"));
   cancelFind_->setEnabled(false);
 

@@ -37,7 +37,7 @@
 // The find window's controls.
 #define IDC_FIND_TEXT 1301
 #define IDC_FOUND_HEADER 1302
-#define IDC_FOUND 1303
+#define IDC_FOUND_CIRCUITS 1303
 #define IDC_FIND_STATUS 1304
 #define IDC_CANCEL_FIND 1305
 

@@ -101,7 +101,7 @@ void FindCircuitsWindow::BuildControls() {
   }
   // The rows are the model's: the list box holds only their number, and
   // draws each from the model as it comes into view.
-  const HWND list = add(IDC_FOUND, WC_LISTBOXW, L"",
+  const HWND list = add(IDC_FOUND_CIRCUITS, WC_LISTBOXW, L"",
                         kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                             LBS_OWNERDRAWFIXED | LBS_NODATA,
                         WS_EX_CLIENTEDGE);
@@ -128,7 +128,7 @@ void FindCircuitsWindow::Lay() {
   MoveWindow(Control(IDC_FOUND_HEADER), kMargin, top, width, headerHeight, TRUE);
   top += headerHeight;
   const int bottom = client.bottom - kMargin - button;
-  MoveWindow(Control(IDC_FOUND), kMargin, top, width, std::max(0, bottom - kMargin - top), TRUE);
+  MoveWindow(Control(IDC_FOUND_CIRCUITS), kMargin, top, width, std::max(0, bottom - kMargin - top), TRUE);
   MoveWindow(Control(IDC_FIND_STATUS), kMargin, bottom + (button - letter.cy) / 2,
              std::max(0, width - buttonWidth - kMargin), letter.cy + 2, TRUE);
   MoveWindow(Control(IDC_CANCEL_FIND), client.right - kMargin - buttonWidth, bottom, buttonWidth,
@@ -262,7 +262,7 @@ void FindCircuitsWindow::Notified(int id, int notification) {
       if (notification == EN_CHANGE)
         Apply(controls_.TypeFindText(Utf8OfWide(TextOf(Control(IDC_FIND_TEXT)))));
       return;
-    case IDC_FOUND:
+    case IDC_FOUND_CIRCUITS:
       // Not the selection change that the list tells when it ends the press
       // that became a drag.
       if (notification == LBN_SELCHANGE && !drag_.Ending())
@@ -288,7 +288,7 @@ LRESULT FindCircuitsWindow::HeaderNotified(LPARAM notice) {
     case HDN_ITEMCHANGEDW:
     case HDN_ITEMCHANGEDA:
       // A column's new width: the rows are drawn again under it.
-      InvalidateRect(Control(IDC_FOUND), nullptr, TRUE);
+      InvalidateRect(Control(IDC_FOUND_CIRCUITS), nullptr, TRUE);
       return 0;
     default:
       return 0;
@@ -297,7 +297,7 @@ LRESULT FindCircuitsWindow::HeaderNotified(LPARAM notice) {
 
 void FindCircuitsWindow::Apply(FindChanged changes) {
   const FindWindowModel& find = controls_.Find();
-  const HWND list = Control(IDC_FOUND);
+  const HWND list = Control(IDC_FOUND_CIRCUITS);
   if (Has(changes, FindChanged::kRows)) {
     // The program's refill is no click of the player: no notification.
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -341,7 +341,7 @@ std::vector<std::string> FindCircuitsWindow::DrawnRow(int row) const {
 }
 
 void FindCircuitsWindow::DrawRow(const DRAWITEMSTRUCT& item) const {
-  if (item.CtlID != IDC_FOUND) return;
+  if (item.CtlID != IDC_FOUND_CIRCUITS) return;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const std::vector<std::string> cells = DrawnRow(static_cast<int>(item.itemID));
@@ -365,7 +365,7 @@ void FindCircuitsWindow::DrawRow(const DRAWITEMSTRUCT& item) const {
 }
 
 int FindCircuitsWindow::SelectedRow() const {
-  return static_cast<int>(SendMessageW(Control(IDC_FOUND), LB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Control(IDC_FOUND_CIRCUITS), LB_GETCURSEL, 0, 0));
 }
 
 }  // namespace pitboard::winui
