@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "winui/control_ids.h"
+#include "winui/twips.h"
 #include "winui/wide_text.h"
 
 namespace pitboard::winui {
@@ -16,7 +17,7 @@ HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 // The columns' widths in average letters of the font.
-constexpr int kColumnLetters[kFoundColumnCount] = {26, 14, 6, 5, 8, 18, 20};
+constexpr int kColumnLetters[kFoundColumnCount] = {24, 13, 6, 5, 7, 15, 14};
 constexpr int kMargin = 6;
 
 void RegisterWindowClass(WNDPROC procedure) {
@@ -62,8 +63,14 @@ FindCircuitsWindow::FindCircuitsWindow(MainWindowControls& controls, MainWindowP
   rowHeight_ = letter.cy + 2;
   RECT owned{};
   GetWindowRect(owner, &owned);
+  // As wide as the whole table, with the list's border and scroll bar.
+  int tableWidth = 0;
+  for (const int letters : kColumnLetters) tableWidth += letters * letter.cx;
+  RECT frame{0, 0, tableWidth + 2 * kMargin + GetSystemMetrics(SM_CXVSCROLL) + 4, 100};
+  AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
+  preferredWidth_ = frame.right - frame.left;
   CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"Find Circuits",
-                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owned.right, owned.top, 100 * letter.cx,
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owned.right, owned.top, preferredWidth_,
                   owned.bottom - owned.top, owner, nullptr, ThisModule(), this);
   BuildControls();
   Lay();
@@ -128,7 +135,8 @@ void FindCircuitsWindow::Lay() {
   MoveWindow(Control(IDC_FOUND_HEADER), kMargin, top, width, headerHeight, TRUE);
   top += headerHeight;
   const int bottom = client.bottom - kMargin - button;
-  MoveWindow(Control(IDC_FOUND_CIRCUITS), kMargin, top, width, std::max(0, bottom - kMargin - top), TRUE);
+  MoveWindow(Control(IDC_FOUND_CIRCUITS), kMargin, top, width, std::max(0, bottom - kMargin - top),
+             TRUE);
   MoveWindow(Control(IDC_FIND_STATUS), kMargin, bottom + (button - letter.cy) / 2,
              std::max(0, width - buttonWidth - kMargin), letter.cy + 2, TRUE);
   MoveWindow(Control(IDC_CANCEL_FIND), client.right - kMargin - buttonWidth, bottom, buttonWidth,
@@ -152,18 +160,26 @@ void FindCircuitsWindow::Open() {
 }
 
 void FindCircuitsWindow::PlaceBeside(HWND owner) {
+  // Beside the main window, on the side with more room, as high as it; as
+  // wide as that room where it is narrower than the table, down to a
+  // width that still shows the names, and then within the screen, where
+  // it covers the main window's side away from the New Set.
   RECT owned{};
   GetWindowRect(owner, &owned);
-  RECT frame{};
-  GetWindowRect(window_, &frame);
-  const int width = frame.right - frame.left;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  int left = owned.right;
-  if (left + width > monitor.rcWork.right && owned.left - width >= monitor.rcWork.left)
-    left = owned.left - width;
-  SetWindowPos(window_, nullptr, left, owned.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT& area = monitor.rcWork;
+  const int rightRoom = area.right - owned.right;
+  const int leftRoom = owned.left - area.left;
+  // The narrowest that still shows the names, the year and the laps.
+  const int narrowest = std::min(preferredWidth_, Twips::OfScreen().X(6300));
+  const int width = std::clamp(std::max(rightRoom, leftRoom), narrowest, preferredWidth_);
+  int left = leftRoom > rightRoom ? owned.left - width : owned.right;
+  left = std::clamp(left, static_cast<int>(area.left),
+                    std::max(static_cast<int>(area.left), static_cast<int>(area.right) - width));
+  SetWindowPos(window_, nullptr, left, owned.top, width, owned.bottom - owned.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK FindCircuitsWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -282,6 +298,10 @@ LRESULT FindCircuitsWindow::HeaderNotified(LPARAM notice) {
   switch (header.hdr.code) {
     case HDN_ITEMCLICKW:
     case HDN_ITEMCLICKA:
+    // The second click of two quick ones, which the header tells as a
+    // double-click: it turns the order round as any second click does.
+    case HDN_ITEMDBLCLICKW:
+    case HDN_ITEMDBLCLICKA:
       if (header.iItem >= 0 && header.iItem < kFoundColumnCount)
         Apply(controls_.SortFound(static_cast<FoundColumn>(header.iItem)));
       return 0;

@@ -76,6 +76,7 @@ class FindCircuitsWindow {
   HWND window_ = nullptr;
   WNDPROC listBoxProcedure_ = nullptr;  // the table's own, before it was subclassed
   int rowHeight_ = 16;
+  int preferredWidth_ = 0;  // the whole table's, in the window's frame
 };
 
 }  // namespace pitboard::winui

@@ -134,6 +134,30 @@ PlayerInput& PlayerInput::Key(WORD virtualKey) {
   return *this;
 }
 
+PlayerInput& PlayerInput::KeyWith(WORD modifier, WORD virtualKey) {
+  events_.push_back(KeyEvent(modifier, false));
+  Key(virtualKey);
+  events_.push_back(KeyEvent(modifier, true));
+  return *this;
+}
+
+PlayerInput& PlayerInput::Text(const std::string& text) {
+  for (const char letter : text) {
+    const SHORT key = VkKeyScanW(static_cast<wchar_t>(static_cast<unsigned char>(letter)));
+    if (key == -1 || static_cast<unsigned char>(letter) >= 0x80) {
+      ADD_FAILURE() << "no key types '" << letter << "'";
+      continue;
+    }
+    const WORD virtualKey = LOBYTE(key);
+    if ((HIBYTE(key) & 1) != 0) {
+      KeyWith(VK_SHIFT, virtualKey);
+    } else {
+      Key(virtualKey);
+    }
+  }
+  return *this;
+}
+
 void PlayerInput::SendAtOnce() const {
   std::vector<INPUT> events = events_;
   const auto count = static_cast<UINT>(events.size());

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace pitboard::winuitest {
@@ -54,6 +55,12 @@ class PlayerInput {
   PlayerInput& Click();
   // A key's press and release.
   PlayerInput& Key(WORD virtualKey);
+  // A key pressed and released while modifier (VK_CONTROL, VK_SHIFT) is
+  // held down.
+  PlayerInput& KeyWith(WORD modifier, WORD virtualKey);
+  // The keys that type text's letters, digits and spaces on the system's
+  // keyboard layout, Shift held where a letter needs it.
+  PlayerInput& Text(const std::string& text);
 
   // Plays every event; deliver hands this thread's waiting messages to its
   // windows, and runs until the last event is played and delivered.
