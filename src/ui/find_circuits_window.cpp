@@ -142,9 +142,9 @@ void FindCircuitsWindow::Connect() {
       outline_);
 }
 
-void FindCircuitsWindow::Open() {
+void FindCircuitsWindow::Open(QRect keepClear) {
   if (!isVisible()) {
-    PlaceBeside(*parentWidget());
+    PlaceBeside(*parentWidget(), keepClear);
     // Queued: the walk's thread only posts; the rows are taken here.
     Apply(controls_.OpenFind([this] {
       QMetaObject::invokeMethod(
@@ -196,21 +196,33 @@ void FindCircuitsWindow::ShowSelection() {
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void FindCircuitsWindow::PlaceBeside(const QWidget& owner) {
+void FindCircuitsWindow::PlaceBeside(const QWidget& owner, QRect keepClear) {
   // Beside the main window, on the side with more room, as high as it; as
-  // wide as that room where it is narrower than the table, down to a
-  // width that still shows the names, and then within the screen.
+  // wide as that room where it is narrower than the table, down to a width
+  // that still shows the names; within the screen, and clear of the New
+  // Set, which circuits are dragged to, where there is room for that.
   const QRect frame = owner.frameGeometry();
   const int border = frameGeometry().width() - width();
   int outer = preferredWidth_ + border;
   int left = frame.right() + 1;
   if (const QScreen* screen = owner.screen()) {
     const QRect area = screen->availableGeometry();
-    const int right = area.right() - frame.right();
+    const int rightRoom = area.right() - frame.right();
     const int leftRoom = frame.left() - area.left();
-    outer = std::clamp(std::max(right, leftRoom), kNarrowest + border, outer);
-    if (leftRoom > right) left = frame.left() - outer;
+    const bool onRight = rightRoom >= leftRoom;
+    outer = std::clamp(std::max(rightRoom, leftRoom), kNarrowest + border, outer);
+    left = onRight ? frame.right() + 1 : frame.left() - outer;
     left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - outer));
+    // A gap for the frame, which the system may draw wider than it tells
+    // before the window is first shown.
+    const QRect clear = keepClear.adjusted(-kFrameGap, 0, kFrameGap, 0);
+    if (onRight && left <= clear.right()) {
+      left = clear.right() + 1;
+      outer = std::max(area.right() + 1 - left, kNarrowest / 2 + border);
+    } else if (!onRight && left + outer > clear.left()) {
+      outer = std::max(clear.left() - area.left(), kNarrowest / 2 + border);
+      left = clear.left() - outer;
+    }
   }
   setGeometry(left + (geometry().left() - frameGeometry().left()),
               frame.top() + (geometry().top() - frameGeometry().top()), outer - border,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -38,8 +39,9 @@ class FindCircuitsWindow final : public QWidget {
   ~FindCircuitsWindow() override;
 
   // The menu entry and Ctrl+F: shown beside the main window when hidden,
-  // which starts a walk, and the text box takes the focus.
-  void Open();
+  // clear of keepClear where there is room (the New Set, on the screen),
+  // which starts a walk; the text box takes the focus.
+  void Open(QRect keepClear);
 
  protected:
   // Closing the window cancels its walk.
@@ -51,10 +53,11 @@ class FindCircuitsWindow final : public QWidget {
   void Apply(FindChanged changes);
   void ShowSelection();
   // Next to owner's frame, on the side with room for it on its screen.
-  void PlaceBeside(const QWidget& owner);
+  void PlaceBeside(const QWidget& owner, QRect keepClear);
 
   // The narrowest the window is made beside the main window, in pixels.
   static constexpr int kNarrowest = 420;
+  static constexpr int kFrameGap = 16;
 
   MainWindowControls& controls_;
   MainWindowParts main_;

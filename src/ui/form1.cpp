@@ -168,7 +168,8 @@ void Form1::OpenFindWindow() {
          [this](const std::optional<std::string>& text) { return Carry(text); }},
         txtItem_->size(), this);
   }
-  frmFind_->Open();
+  // Circuits are dragged from it to the New Set, which it leaves in view.
+  frmFind_->Open(QRect(list2_->mapToGlobal(QPoint(0, 0)), list2_->size()));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

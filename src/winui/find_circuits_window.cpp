@@ -143,9 +143,9 @@ void FindCircuitsWindow::Lay() {
              button, TRUE);
 }
 
-void FindCircuitsWindow::Open() {
+void FindCircuitsWindow::Open(const RECT& keepClear) {
   if (!IsWindowVisible(window_)) {
-    PlaceBeside(GetWindow(window_, GW_OWNER));
+    PlaceBeside(GetWindow(window_, GW_OWNER), keepClear);
     // The walk's thread only posts a message to this window, by its handle,
     // which stays valid until the walk has been waited for.
     const HWND window = window_;
@@ -159,25 +159,32 @@ void FindCircuitsWindow::Open() {
   SendMessageW(text, EM_SETSEL, 0, -1);
 }
 
-void FindCircuitsWindow::PlaceBeside(HWND owner) {
+void FindCircuitsWindow::PlaceBeside(HWND owner, const RECT& keepClear) {
   // Beside the main window, on the side with more room, as high as it; as
-  // wide as that room where it is narrower than the table, down to a
-  // width that still shows the names, and then within the screen, where
-  // it covers the main window's side away from the New Set.
+  // wide as that room where it is narrower than the table, down to a width
+  // that still shows the names; within the screen, and clear of the New
+  // Set, which circuits are dragged to, where there is room for that.
   RECT owned{};
   GetWindowRect(owner, &owned);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& area = monitor.rcWork;
-  const int rightRoom = area.right - owned.right;
-  const int leftRoom = owned.left - area.left;
-  // The narrowest that still shows the names, the year and the laps.
+  const int areaLeft = monitor.rcWork.left;
+  const int areaRight = monitor.rcWork.right;
+  const int rightRoom = areaRight - owned.right;
+  const int leftRoom = owned.left - areaLeft;
+  const bool onRight = rightRoom >= leftRoom;
   const int narrowest = std::min(preferredWidth_, Twips::OfScreen().X(6300));
-  const int width = std::clamp(std::max(rightRoom, leftRoom), narrowest, preferredWidth_);
-  int left = leftRoom > rightRoom ? owned.left - width : owned.right;
-  left = std::clamp(left, static_cast<int>(area.left),
-                    std::max(static_cast<int>(area.left), static_cast<int>(area.right) - width));
+  int width = std::clamp(std::max(rightRoom, leftRoom), narrowest, preferredWidth_);
+  int left = onRight ? owned.right : owned.left - width;
+  left = std::clamp(left, areaLeft, std::max(areaLeft, areaRight - width));
+  if (onRight && left < keepClear.right) {
+    left = keepClear.right;
+    width = std::max(areaRight - left, narrowest / 2);
+  } else if (!onRight && left + width > keepClear.left) {
+    width = std::max(static_cast<int>(keepClear.left) - areaLeft, narrowest / 2);
+    left = keepClear.left - width;
+  }
   SetWindowPos(window_, nullptr, left, owned.top, width, owned.bottom - owned.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }

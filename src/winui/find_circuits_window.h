@@ -42,8 +42,9 @@ class FindCircuitsWindow {
   FindCircuitsWindow& operator=(const FindCircuitsWindow&) = delete;
 
   // The menu entry and Ctrl+F: shown beside the main window when hidden,
-  // which starts a walk, and the text box takes the focus.
-  void Open();
+  // clear of keepClear where there is room (the New Set, on the screen),
+  // which starts a walk; the text box takes the focus.
+  void Open(const RECT& keepClear);
 
   HWND Handle() const { return window_; }
   HWND Control(int id) const { return GetDlgItem(window_, id); }
@@ -66,7 +67,7 @@ class FindCircuitsWindow {
   void Apply(FindChanged changes);
   void ShowSort();
   void DrawRow(const DRAWITEMSTRUCT& item) const;
-  void PlaceBeside(HWND owner);
+  void PlaceBeside(HWND owner, const RECT& keepClear);
   int SelectedRow() const;
 
   MainWindowControls& controls_;

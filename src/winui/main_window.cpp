@@ -341,7 +341,10 @@ void MainWindow::OpenFindWindow() {
             }},
         window_, sansSerif_, *drag_);
   }
-  findWindow_->Open();
+  // Circuits are dragged from it to the New Set, which it leaves in view.
+  RECT newSet{};
+  GetWindowRect(Control(IDC_LIST2), &newSet);
+  findWindow_->Open(newSet);
 }
 
 void MainWindow::Apply(Changed changes) {

@@ -13,91 +13,13 @@
 #include "game/demo_game.h"
 #include "game/game_folder.h"
 #include "platform/paths.h"
+#include "support/slow_reads_file_system.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The machine's files, each circuit's reading slowed down, counted and
-// told of as it begins, as on a slow network drive.
-class SlowReads final : public FileSystem {
- public:
-  explicit SlowReads(std::chrono::milliseconds delay)
-      : real_(MakeLocalFileSystem()), delay_(delay) {}
-
-  // Waits until the first reading has begun.
-  void WaitForFirstRead() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    ASSERT_TRUE(began_.wait_for(lock, 10s, [this] { return reads_ > 0; })) << "no file was read";
-  }
-  int reads() const { return reads_.load(); }
-
-  Status ReadFileStart(const std::string& path, std::uint64_t count,
-                       FileStart& out) const override {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      ++reads_;
-    }
-    began_.notify_all();
-    std::this_thread::sleep_for(delay_);
-    return real_->ReadFileStart(path, count, out);
-  }
-
-  bool IsFile(const std::string& path) const override { return real_->IsFile(path); }
-  bool IsFolder(const std::string& path) const override { return real_->IsFolder(path); }
-  bool IsHidden(const std::string& path) const override { return real_->IsHidden(path); }
-  std::string FindFirst(const std::string& pattern) const override {
-    return real_->FindFirst(pattern);
-  }
-  std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override {
-    return real_->ListFolder(path);
-  }
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override {
-    return real_->ListFolderDetails(path, out);
-  }
-  std::optional<std::uint64_t> FileLength(const std::string& path) const override {
-    return real_->FileLength(path);
-  }
-  Status ExamineEntry(const std::string& path, EntryKind& kind) const override {
-    return real_->ExamineEntry(path, kind);
-  }
-  bool SameFile(const std::string& a, const std::string& b) const override {
-    return real_->SameFile(a, b);
-  }
-  Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
-                   std::string& out) const override {
-    return real_->ReadBytes(path, offset, count, out);
-  }
-  Status WriteBytes(const std::string& path, std::uint64_t offset,
-                    const std::string& data) override {
-    return real_->WriteBytes(path, offset, data);
-  }
-  Status WriteFile(const std::string& path, const std::string& data) override {
-    return real_->WriteFile(path, data);
-  }
-  Status SetFileLength(const std::string& path, std::uint64_t length) override {
-    return real_->SetFileLength(path, length);
-  }
-  Status CopyFile(const std::string& from, const std::string& to) override {
-    return real_->CopyFile(from, to);
-  }
-  Status DeleteFile(const std::string& path) override { return real_->DeleteFile(path); }
-  Status RenameFile(const std::string& from, const std::string& to) override {
-    return real_->RenameFile(from, to);
-  }
-  Status SyncFile(const std::string& path) override { return real_->SyncFile(path); }
-  Status SyncFolder(const std::string& path) override { return real_->SyncFolder(path); }
-  Status CreateFolder(const std::string& path) override { return real_->CreateFolder(path); }
-
- private:
-  std::unique_ptr<FileSystem> real_;
-  std::chrono::milliseconds delay_;
-  mutable std::mutex mutex_;
-  mutable std::condition_variable began_;
-  mutable std::atomic<int> reads_{0};
-};
 
 // The wakes of a search, which a window's thread would take as posted
 // notes: counted, and waited for.
@@ -190,10 +112,11 @@ TEST_F(FoundCircuitSearchTest, SaysWhyARootCannotBeWalked) {
 
 // Cancel stops the walk at the next file; what it found stays.
 TEST_F(FoundCircuitSearchTest, CancelStopsTheWalkAtTheNextFile) {
-  SlowReads files(100ms);
+  const std::unique_ptr<FileSystem> local = MakeLocalFileSystem();
+  testing::SlowReadsFileSystem files(*local, 100ms);
   Wakes wakes;
   FoundCircuitSearch search(Request(), files, wakes.Wake());
-  files.WaitForFirstRead();
+  ASSERT_TRUE(files.WaitForFirstRead()) << "no file was read";
   search.Cancel();
   const FoundCircuitSearch::Batch all = wakes.TakeUntilEnded(search);
   ASSERT_TRUE(all.ended);
@@ -204,12 +127,13 @@ TEST_F(FoundCircuitSearchTest, CancelStopsTheWalkAtTheNextFile) {
 // Closing the window, or the program, while a walk runs: the search's end
 // stops the walk and waits for it, at once rather than after every file.
 TEST_F(FoundCircuitSearchTest, ItsEndStopsARunningWalk) {
-  SlowReads files(100ms);
+  const std::unique_ptr<FileSystem> local = MakeLocalFileSystem();
+  testing::SlowReadsFileSystem files(*local, 100ms);
   Wakes wakes;
   const auto started = std::chrono::steady_clock::now();
   {
     FoundCircuitSearch search(Request(), files, wakes.Wake());
-    files.WaitForFirstRead();
+    ASSERT_TRUE(files.WaitForFirstRead()) << "no file was read";
   }
   EXPECT_LT(files.reads(), 12);
   EXPECT_LT(std::chrono::steady_clock::now() - started, 12 * 100ms);
