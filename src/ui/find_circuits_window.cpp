@@ -117,7 +117,8 @@ void FindCircuitsWindow::BuildControls() {
   layout->addWidget(findText_);
   layout->addWidget(foundCircuits_, 1);
   layout->addLayout(bottom);
-  preferredWidth_ = tableWidth + 40;
+  // The layout's margins, the table's frame and its scroll bar.
+  preferredWidth_ = tableWidth + 64;
   resize(preferredWidth_, 32 * (fontMetrics().height() + 4));
 }
 
@@ -226,7 +227,7 @@ void FindCircuitsWindow::PlaceBeside(const QWidget& owner, QRect keepClear) {
   }
   setGeometry(left + (geometry().left() - frameGeometry().left()),
               frame.top() + (geometry().top() - frameGeometry().top()), outer - border,
-              std::max(height(), owner.height()));
+              owner.height());
 }
 
 }  // namespace pitboard::ui
