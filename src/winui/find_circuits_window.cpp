@@ -4,6 +4,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
+#include <cwchar>
 #include <utility>
 
 #include "winui/control_ids.h"
@@ -16,8 +18,10 @@ namespace {
 HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-// The columns' widths in average letters of the font.
-constexpr int kColumnLetters[kFoundColumnCount] = {24, 13, 6, 5, 7, 15, 14};
+// A typical text of each column, which its width fits with room to spare.
+constexpr const wchar_t* kTypicalCells[kFoundColumnCount] = {
+    L"Circuito Pampa Verde", L"Great Britain", L"Year0", L"Laps0", L"Length0",
+    L"Anna Lindqvist",       L"trackset/1998"};
 constexpr int kMargin = 6;
 
 void RegisterWindowClass(WNDPROC procedure) {
@@ -34,6 +38,22 @@ void RegisterWindowClass(WNDPROC procedure) {
 }
 
 // The font's line height and average letter width, in pixels.
+// The width of each column in pixels, for font.
+std::array<int, kFoundColumnCount> ColumnWidths(HFONT font) {
+  std::array<int, kFoundColumnCount> widths{};
+  const HDC context = GetDC(nullptr);
+  const HGDIOBJ before = SelectObject(context, font);
+  for (int column = 0; column < kFoundColumnCount; ++column) {
+    SIZE text{};
+    const wchar_t* cell = kTypicalCells[column];
+    GetTextExtentPoint32W(context, cell, static_cast<int>(std::wcslen(cell)), &text);
+    widths[static_cast<std::size_t>(column)] = text.cx + 16;
+  }
+  SelectObject(context, before);
+  ReleaseDC(nullptr, context);
+  return widths;
+}
+
 SIZE LetterOf(HFONT font) {
   const HDC context = GetDC(nullptr);
   const HGDIOBJ before = SelectObject(context, font);
@@ -65,7 +85,7 @@ FindCircuitsWindow::FindCircuitsWindow(MainWindowControls& controls, MainWindowP
   GetWindowRect(owner, &owned);
   // As wide as the whole table, with the list's border and scroll bar.
   int tableWidth = 0;
-  for (const int letters : kColumnLetters) tableWidth += letters * letter.cx;
+  for (const int width : ColumnWidths(font_)) tableWidth += width;
   RECT frame{0, 0, tableWidth + 2 * kMargin + GetSystemMetrics(SM_CXVSCROLL) + 4, 100};
   AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
   preferredWidth_ = frame.right - frame.left;
@@ -95,13 +115,13 @@ void FindCircuitsWindow::BuildControls() {
   SendMessageW(text, EM_SETCUEBANNER, TRUE,
                reinterpret_cast<LPARAM>(L"Name, country, year, author or file"));
   const HWND header = add(IDC_FOUND_HEADER, WC_HEADERW, L"", kChild | HDS_BUTTONS | HDS_HORZ);
-  const int letter = LetterOf(font_).cx;
+  const std::array<int, kFoundColumnCount> widths = ColumnWidths(font_);
   for (int column = 0; column < kFoundColumnCount; ++column) {
     std::wstring title = WideOfUtf8(FindWindowModel::ColumnTitle(static_cast<FoundColumn>(column)));
     HDITEMW item{};
     item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
     item.pszText = title.data();
-    item.cxy = kColumnLetters[column] * letter;
+    item.cxy = widths[static_cast<std::size_t>(column)];
     item.fmt = HDF_STRING | HDF_LEFT;
     SendMessageW(header, HDM_INSERTITEMW, static_cast<WPARAM>(column),
                  reinterpret_cast<LPARAM>(&item));
