@@ -22,13 +22,21 @@ constexpr std::size_t kLongestName = 1 << 12;
 constexpr std::size_t kLongestText = kTrackHeaderSize;
 constexpr std::size_t kChecksumSize = 8;
 
-// FNV-1a over the bytes: it finds damage, which is all it is for.
+// FNV-1a over the bytes taken eight at a time (little-endian), then the
+// rest one by one: it finds damage, which is all it is for, at the speed
+// of reading the bytes.
 std::uint64_t Checksum(std::string_view bytes) {
+  constexpr std::uint64_t kPrime = 1099511628211ULL;
   std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < 8; ++k)
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+    hash = (hash ^ word) * kPrime;
+    hash ^= hash >> 29;
   }
+  for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kPrime;
   return hash;
 }
 
@@ -144,15 +152,15 @@ CircuitCache CircuitCache::FromBytes(std::string bytes) {
   };
   if (all.size() < kMark.size() + 8 + kChecksumSize || all.substr(0, kMark.size()) != kMark)
     return refuse("not a cache file");
+  // The version comes first: another version may check itself otherwise.
   const std::string_view body = all.substr(0, all.size() - kChecksumSize);
-  Reader checksum(all.substr(body.size()));
-  std::uint64_t stored = 0;
-  if (!checksum.Number(stored, 8) || stored != Checksum(body)) return refuse("damaged");
-
   Reader reader(body);
   std::uint64_t version = 0, folderCount = 0;
   reader.Skip(kMark.size());  // checked above
   if (!reader.Number(version, 4) || version != kVersion) return refuse("another version");
+  Reader checksum(all.substr(body.size()));
+  std::uint64_t stored = 0;
+  if (!checksum.Number(stored, 8) || stored != Checksum(body)) return refuse("damaged");
   if (!reader.Number(folderCount, 4) || folderCount > reader.remaining() / 8)
     return refuse("damaged");
   for (std::uint64_t f = 0; f < folderCount; ++f) {
@@ -212,17 +220,24 @@ std::string_view CircuitCache::RecordBytes(std::string_view folder) const {
   return std::string_view(bytes_).substr(start, found->second.end - start);
 }
 
+// The new records go straight into the bytes of the new file, after room
+// for its mark, version and count: the file is never copied whole.
+constexpr std::size_t kHeaderSize = kMark.size() + 4 + 4;
+
+CircuitCacheUpdate::CircuitCacheUpdate(const CircuitCache& old)
+    : old_(old), bytes_(kHeaderSize, '\0') {}
+
 void CircuitCacheUpdate::KeepFolder(const std::string& folder) { seen_.insert(folder); }
 
 void CircuitCacheUpdate::PutFolder(const std::string& folder,
                                    const std::vector<CachedFile>& files) {
-  seen_.insert(folder);
-  std::string record;
-  PutNumber(record, folder.size(), 4);
-  record += folder;
-  PutNumber(record, files.size(), 4);
-  for (const CachedFile& file : files) PutFile(record, file);
-  changed_[folder] = std::move(record);
+  // A folder twice would make the file one that is not read back.
+  if (!seen_.insert(folder).second) return;
+  changed_.insert(folder);
+  PutNumber(bytes_, folder.size(), 4);
+  bytes_ += folder;
+  PutNumber(bytes_, files.size(), 4);
+  for (const CachedFile& file : files) PutFile(bytes_, file);
 }
 
 bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const {
@@ -233,25 +248,24 @@ bool CircuitCacheUpdate::Changed(const std::string& root, bool wholeWalk) const 
   return false;
 }
 
-std::string CircuitCacheUpdate::Encode(const std::string& root, bool wholeWalk) const {
-  std::string records;
-  std::uint64_t count = 0;
+std::string CircuitCacheUpdate::TakeBytes(const std::string& root, bool wholeWalk) {
+  std::uint64_t count = changed_.size();
   for (const std::string_view folder : old_.Folders()) {
     const std::string name(folder);
     if (changed_.count(name) != 0) continue;
     if (seen_.count(name) == 0 && wholeWalk && IsBelow(folder, root)) continue;  // gone
-    records += old_.RecordBytes(folder);
+    bytes_ += old_.RecordBytes(folder);
     ++count;
   }
-  for (const auto& [folder, record] : changed_) {
-    records += record;
-    ++count;
-  }
-  std::string bytes(kMark);
-  PutNumber(bytes, kVersion, 4);
-  PutNumber(bytes, count, 4);
-  bytes += records;
-  PutNumber(bytes, Checksum(bytes), 8);
+  std::string header(kMark);
+  PutNumber(header, kVersion, 4);
+  PutNumber(header, count, 4);
+  bytes_.replace(0, kHeaderSize, header);
+  PutNumber(bytes_, Checksum(bytes_), 8);
+  std::string bytes = std::move(bytes_);
+  bytes_.assign(kHeaderSize, '\0');
+  changed_.clear();
+  seen_.clear();
   return bytes;
 }
 

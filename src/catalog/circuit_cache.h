@@ -79,7 +79,7 @@ class CircuitCache {
 // costs nothing here.
 class CircuitCacheUpdate {
  public:
-  explicit CircuitCacheUpdate(const CircuitCache& old) : old_(old) {}
+  explicit CircuitCacheUpdate(const CircuitCache& old);
 
   // The walk listed folder and found it as the cache holds it.
   void KeepFolder(const std::string& folder);
@@ -90,15 +90,19 @@ class CircuitCacheUpdate {
   // Whether the new cache differs from the old: a folder changed, or (for
   // a whole walk) a folder of the old cache below root was not seen.
   bool Changed(const std::string& root, bool wholeWalk) const;
-  // The bytes of the new cache file. Folders of the old cache that the
-  // walk did not see are kept when they lie outside root or the walk was
-  // cut short, and forgotten otherwise (they are gone).
-  std::string Encode(const std::string& root, bool wholeWalk) const;
+  // The bytes of the new cache file, which the update hands over (it is
+  // empty after). Folders of the old cache that the walk did not see are
+  // kept when they lie outside root or the walk was cut short, and
+  // forgotten otherwise (they are gone).
+  std::string TakeBytes(const std::string& root, bool wholeWalk);
 
  private:
   const CircuitCache& old_;
   std::set<std::string> seen_;
-  std::unordered_map<std::string, std::string> changed_;  // folder -> its record
+  std::set<std::string> changed_;
+  // The new file as it grows: room for its header, then the records of the
+  // changed folders.
+  std::string bytes_;
 };
 
 // Writes bytes as the cache file at path atomically: a new file is made

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "catalog/circuit_cache.h"
@@ -44,11 +45,12 @@ std::string WalkRoot(const std::string& root) {
 }
 
 // The texts of a reading that the cache keeps and a row shows.
-CachedFile CachedOf(const EntryDetails& entry, TrackFileKind kind, const TrackInfo& info) {
+CachedFile CachedOf(const std::string& name, std::uint64_t length, std::int64_t modified,
+                    TrackFileKind kind, const TrackInfo& info) {
   CachedFile file;
-  file.name = entry.name;
-  file.length = entry.length;
-  file.modified = entry.modified;
+  file.name = name;
+  file.length = length;
+  file.modified = modified;
   file.kind = kind;
   file.texts = {info.Name, info.Country, info.Author, info.Year, info.Laps};
   return file;
@@ -89,7 +91,7 @@ class Walk {
     const OperationScope operation;
     result_.root = root_;
     FolderDetails rootDetails;
-    result_.status = files_.ListFolderDetails(root_, rootDetails);
+    result_.status = files_.ListFolderDetails(root_, cache_.HasFolder(root_), rootDetails);
     if (!result_.status.ok()) return std::move(result_);
     Remember(rootDetails.device, rootDetails.inode);
     std::vector<std::string> pending;
@@ -98,8 +100,11 @@ class Walk {
       const std::string folder = std::move(pending.back());
       pending.pop_back();
       FolderDetails details;
-      const Status listed = files_.ListFolderDetails(folder, details);
+      // A folder the cache does not know is read whole: its files' stamps
+      // come from their openings, and a look at each would be work twice.
+      const Status listed = files_.ListFolderDetails(folder, cache_.HasFolder(folder), details);
       if (!listed.ok()) {
+        ++progress_.foldersListed;
         Skip(folder, listed.error());
         continue;
       }
@@ -151,7 +156,8 @@ class Walk {
       if (entry.kind != EntryKind::RegularFile || !IsCircuitFileName(entry.name)) continue;
       ++circuitFiles;
       const CachedFile* known = FindCached(cached, entry.name);
-      if (known != nullptr && known->length == entry.length && known->modified == entry.modified) {
+      if (known != nullptr && entry.examined && known->length == entry.length &&
+          known->modified == entry.modified) {
         readings.push_back(*known);
         Found(InfoOf(*known), known->kind, entry.name, folder);
         continue;
@@ -164,7 +170,10 @@ class Walk {
         continue;  // not kept: the next walk tries again
       auto info = std::make_unique<TrackInfo>();
       const TrackFileKind kind = ReadTrackBytesUntranslated(start.bytes, start.length, *info);
-      readings.push_back(CachedOf(entry, kind, *info));
+      // The stamp that the listing saw, where it looked: a change after it
+      // then shows at the next walk.
+      readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
+                                  entry.examined ? entry.modified : start.modified, kind, *info));
       Found(*info, kind, entry.name, folder);
       readInfos.push_back(std::move(info));
     }
@@ -186,12 +195,23 @@ class Walk {
   void Found(TrackInfo info, TrackFileKind kind, const std::string& name,
              const std::string& folder) {
     if (kind != TrackFileKind::InfoHeader && kind != TrackFileKind::GameCircuit) return;
-    Translations(info, request_.language);
+    info.Name = Translation(info.Name, request_.language);
+    // Countries repeat, names hardly: each country is looked up once.
+    auto country = countries_.find(info.Country);
+    if (country == countries_.end())
+      country =
+          countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
+    info.Country = country->second;
+    ++progress_.circuitsFound;
+    if (request_.only) {
+      key_.clear();
+      AppendSearchKey(info, name, key_);
+      if (!request_.only->Matches(key_)) return;
+    }
     if (result_.folders.empty() || result_.folders.back() != folder)
       result_.folders.push_back(folder);
     result_.circuits.emplace_back(info, kind, name,
                                   static_cast<std::uint32_t>(result_.folders.size() - 1));
-    ++progress_.circuitsFound;
     Deliver(false);
   }
 
@@ -209,7 +229,8 @@ class Walk {
     if (request_.cachePath.empty()) return;
     const bool whole = !result_.cancelled;
     if (!update_.Changed(root_, whole)) return;
-    const Status saved = SaveCircuitCache(files_, request_.cachePath, update_.Encode(root_, whole));
+    const Status saved =
+        SaveCircuitCache(files_, request_.cachePath, update_.TakeBytes(root_, whole));
     if (!saved.ok()) result_.cacheProblem = saved.error();
   }
 
@@ -224,6 +245,8 @@ class Walk {
   SearchProgress progress_;
   std::size_t delivered_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
+  std::unordered_map<std::string, std::string> countries_;
+  std::string key_;  // a circuit's search key, when only some are kept
 };
 
 }  // namespace

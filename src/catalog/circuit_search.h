@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ namespace pitboard {
 // so foldersListed / foldersFound rises towards 1 while the walk goes on
 // (it may fall back a little when a listing finds new folders).
 struct SearchProgress {
-  std::size_t foldersListed = 0;
-  std::size_t foldersFound = 1;  // the root, and every folder found in a listing
-  std::size_t filesOpened = 0;   // circuit files read, the cache's aside
+  std::size_t foldersListed = 0;  // listed, or found unreadable and skipped
+  std::size_t foldersFound = 1;   // the root, and every folder found in a listing
+  std::size_t filesOpened = 0;    // circuit files read, the cache's aside
   std::size_t circuitsFound = 0;
 };
 
@@ -58,6 +59,10 @@ struct SearchRequest {
   Language language;
   // The cache file (see CircuitCachePath); empty for none.
   std::string cachePath;
+  // When set, only the circuits that hold it are kept and handed to the
+  // listener (a tool that shows only those spares making the others' rows);
+  // a window that filters as the player types leaves it unset.
+  std::optional<SearchQuery> only;
 };
 
 // Every circuit file of a tree: each ".dat" file (any letter case) whose

@@ -1,44 +1,100 @@
 #include "catalog/found_circuit.h"
 
+#include <utility>
+
 #include "catalog/search_text.h"
 #include "platform/system_text.h"
 #include "tracks/code_page.h"
 
 namespace pitboard {
+namespace {
+
+// The fields a player searches, each ended so that no word runs from one
+// into the next; name and country as shown.
+void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
+                     std::string_view author, std::string_view fileName, std::string& key) {
+  // Folding at most doubles a letter ("ae" for "æ"); a text of other
+  // letters grows the key once more at most.
+  key.reserve(key.size() +
+              2 * (name.size() + country.size() + year.size() + author.size() + fileName.size()) +
+              5);
+  for (const std::string_view field : {name, country, year, author}) {
+    AppendFoldedCp1252(field, key);
+    key += kSearchKeyFieldEnd;
+  }
+  AppendFoldedUtf8(platform::SystemTextToUtf8(fileName), key);
+  key += kSearchKeyFieldEnd;
+}
+
+}  // namespace
+
+void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key) {
+  AppendSearchKey(DosToWin(info.Name), DosToWin(info.Country), info.Year, info.Author, fileName,
+                  key);
+}
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                            std::uint32_t folder)
     : folder_(folder), kind_(kind) {
   const std::string name = DosToWin(info.Name);
   const std::string country = DosToWin(info.Country);
-  const std::string_view fields[kFieldCount] = {name,      country,     info.Year,
-                                                info.Laps, info.Author, fileName};
-  std::size_t size = 0;
+  // No field of a circuit file or a file name comes near this; the bound
+  // keeps every end within the 16 bits that hold it.
+  constexpr std::size_t kLongestField = 4096;
+  std::string_view fields[kFieldCount] = {name,      country,     info.Year,
+                                          info.Laps, info.Author, fileName};
+  for (std::string_view& field : fields) field = field.substr(0, kLongestField);
+  std::string key;
+  AppendSearchKey(name, country, info.Year, info.Author, fileName, key);
+  std::size_t size = key.size();
   for (const std::string_view field : fields) size += field.size();
-  texts_.reserve(size * 2 + kFieldCount);
+  texts_ = std::make_unique_for_overwrite<char[]>(size);
+  size_ = static_cast<std::uint32_t>(size);
+  std::size_t end = 0;
   for (int index = 0; index < kFieldCount; ++index) {
-    texts_ += fields[index];
-    ends_[index] = static_cast<std::uint16_t>(texts_.size());
+    fields[index].copy(texts_.get() + end, fields[index].size());
+    end += fields[index].size();
+    ends_[index] = static_cast<std::uint16_t>(end);
   }
-  // The key: the fields a player searches, each ended so that no word runs
-  // from one into the next.
-  for (const FieldIndex index : {kName, kCountry, kYear, kAuthor}) {
-    AppendFoldedCp1252(fields[index], texts_);
-    texts_ += kSearchKeyFieldEnd;
-  }
-  AppendFoldedUtf8(platform::SystemTextToUtf8(fileName), texts_);
-  texts_ += kSearchKeyFieldEnd;
-  texts_.shrink_to_fit();
+  key.copy(texts_.get() + end, key.size());
+}
+
+FoundCircuit::FoundCircuit(const FoundCircuit& other)
+    : texts_(other.size_ != 0 ? std::make_unique_for_overwrite<char[]>(other.size_) : nullptr),
+      size_(other.size_),
+      ends_(other.ends_),
+      folder_(other.folder_),
+      kind_(other.kind_) {
+  other.Texts().copy(texts_.get(), size_);
+}
+
+FoundCircuit& FoundCircuit::operator=(const FoundCircuit& other) {
+  if (this != &other) *this = FoundCircuit(other);
+  return *this;
+}
+
+FoundCircuit::FoundCircuit(FoundCircuit&& other) noexcept
+    : texts_(std::move(other.texts_)),
+      size_(std::exchange(other.size_, 0)),
+      ends_(std::exchange(other.ends_, {})),
+      folder_(other.folder_),
+      kind_(other.kind_) {}
+
+FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
+  texts_ = std::move(other.texts_);
+  size_ = std::exchange(other.size_, 0);
+  ends_ = std::exchange(other.ends_, {});
+  folder_ = other.folder_;
+  kind_ = other.kind_;
+  return *this;
 }
 
 std::string_view FoundCircuit::Field(FieldIndex index) const {
   const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(texts_).substr(start, ends_[index] - start);
+  return Texts().substr(start, ends_[index] - start);
 }
 
-std::string_view FoundCircuit::SearchKey() const {
-  return std::string_view(texts_).substr(ends_[kFieldCount - 1]);
-}
+std::string_view FoundCircuit::SearchKey() const { return Texts().substr(ends_[kFieldCount - 1]); }
 
 std::uint32_t FoundCircuit::LapsCount() const { return LapsNumber(Laps()); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,8 @@
 namespace pitboard {
 
 // One circuit file that a search found. Its texts and its search key share
-// one allocation, so that ten thousand rows stay small; copying a row is
-// cheap enough for a window to keep its own.
+// one allocation of their exact size, so that ten thousand rows stay small;
+// copying a row is cheap enough for a window to keep its own.
 class FoundCircuit {
  public:
   FoundCircuit() = default;
@@ -22,6 +23,11 @@ class FoundCircuit {
   // search (see CircuitSearch::folders).
   FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                std::uint32_t folder);
+  FoundCircuit(const FoundCircuit& other);
+  FoundCircuit& operator=(const FoundCircuit& other);
+  FoundCircuit(FoundCircuit&& other) noexcept;
+  FoundCircuit& operator=(FoundCircuit&& other) noexcept;
+  ~FoundCircuit() = default;
 
   // Code page 1252 texts, as the browser's rows show them: Name and Country
   // through DosToWin, the others as the file holds them. ShownText (from
@@ -52,12 +58,19 @@ class FoundCircuit {
   enum FieldIndex { kName, kCountry, kYear, kLaps, kAuthor, kFileName, kFieldCount };
   std::string_view Field(FieldIndex index) const;
 
+  std::string_view Texts() const { return {texts_.get(), size_}; }
+
   // The fields one after the other, then the search key.
-  std::string texts_;
+  std::unique_ptr<char[]> texts_;
+  std::uint32_t size_ = 0;
   // Where each field ends in texts_; the last one is where the key starts.
   std::array<std::uint16_t, kFieldCount> ends_{};
   std::uint32_t folder_ = 0;
   TrackFileKind kind_ = TrackFileKind::Unknown;
 };
+
+// Appends to key the search key of a circuit read as info from the file
+// fileName, as FoundCircuit::SearchKey gives it.
+void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key);
 
 }  // namespace pitboard

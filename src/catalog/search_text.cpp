@@ -62,21 +62,53 @@ void AppendFolded(char32_t c, std::string& out) {
   platform::AppendUtf8(out, c);
 }
 
+// The folded form of each byte of code page 1252, worked out once: a search
+// key is made of every circuit's texts.
+struct FoldedByte {
+  char bytes[4];
+  unsigned char size;
+};
+struct FoldedBytes {
+  FoldedByte of[256];
+};
+
+FoldedBytes MakeFoldedBytes() {
+  FoldedBytes table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string folded;
+    const auto value = static_cast<unsigned char>(byte);
+    AppendFolded(value < 0x80 ? value : platform::CodePage1252Character(value), folded);
+    FoldedByte& entry = table.of[byte];
+    entry.size = static_cast<unsigned char>(folded.copy(entry.bytes, sizeof entry.bytes));
+  }
+  return table;
+}
+
+const FoldedBytes& Cp1252Folding() {
+  static const FoldedBytes table = MakeFoldedBytes();
+  return table;
+}
+
 }  // namespace
 
 void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
+  const FoldedBytes& table = Cp1252Folding();
   for (const char byte : cp1252) {
-    const auto value = static_cast<unsigned char>(byte);
-    if (value < 0x80) {
-      AppendFolded(value, out);
-    } else {
-      AppendFolded(platform::CodePage1252Character(value), out);
-    }
+    const FoldedByte& folded = table.of[static_cast<unsigned char>(byte)];
+    out.append(folded.bytes, folded.size);
   }
 }
 
 void AppendFoldedUtf8(std::string_view utf8, std::string& out) {
+  const FoldedBytes& table = Cp1252Folding();
   while (!utf8.empty()) {
+    // Plain ASCII folds as in code page 1252.
+    const auto first = static_cast<unsigned char>(utf8.front());
+    if (first < 0x80) {
+      out.append(table.of[first].bytes, table.of[first].size);
+      utf8.remove_prefix(1);
+      continue;
+    }
     const platform::Utf8Sequence sequence = platform::ScanUtf8(utf8);
     if (sequence.character) AppendFolded(*sequence.character, out);
     utf8.remove_prefix(sequence.length);

@@ -11,8 +11,9 @@ struct KnownOption {
 };
 
 constexpr KnownOption kKnownOptions[] = {
-    {kOptEdition, true}, {kOptGame, true},  {kOptDic, true},      {kOptList, true},
-    {kOptDryRun, false}, {kOptHelp, false}, {kOptVersion, false},
+    {kOptEdition, true},  {kOptGame, true},    {kOptDic, true},
+    {kOptList, true},     {kOptDryRun, false}, {kOptHelp, false},
+    {kOptVersion, false}, {kOptIn, true},      {kOptJson, false},
 };
 
 const KnownOption* FindOption(std::string_view name) {

@@ -13,6 +13,8 @@ inline constexpr std::string_view kOptGame = "--game";
 inline constexpr std::string_view kOptDic = "--dic";
 inline constexpr std::string_view kOptList = "--list";
 inline constexpr std::string_view kOptDryRun = "--dry-run";
+inline constexpr std::string_view kOptIn = "--in";
+inline constexpr std::string_view kOptJson = "--json";
 inline constexpr std::string_view kOptHelp = "--help";
 inline constexpr std::string_view kOptVersion = "--version";
 

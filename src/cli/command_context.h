@@ -34,5 +34,6 @@ int RunDemo(CommandContext& context);
 int RunRecover(CommandContext& context);
 int RunRestore(CommandContext& context);
 int RunUndo(CommandContext& context);
+int RunFind(CommandContext& context);
 
 }  // namespace pitboard::cli

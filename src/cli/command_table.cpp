@@ -24,6 +24,13 @@ const std::vector<Command>& Commands() {
        "install 1 to 16 circuits into the game in DIR; --dry-run only checks and shows them",
        {kOptDryRun, kOptDic, kOptList},
        RunInstall},
+      {"find",
+       "find (--in FOLDER [--edition E] | --game DIR) [--dic FILE] [--json] [TEXT...]",
+       "the circuits of a folder's tree (or of the game's trackset folder) whose name,\n"
+       "      country, year, author or file name hold every word of TEXT, in any case and\n"
+       "      with or without accents; a second search reads only what changed",
+       {kOptIn, kOptGame, kOptEdition, kOptDic, kOptJson},
+       RunFind},
       {"list", "list TRACKLIST", "the paths of a track list", {}, RunList},
       {"make-list",
        "make-list TRACKLIST FILE...",
@@ -74,10 +81,16 @@ std::string HelpText() {
       "                else the installed one)\n"
       "  --list FILE   install the circuits of a track list\n"
       "  --dry-run     run every check of an installation and change nothing\n"
+      "  --in FOLDER   find circuits in FOLDER and the folders below it\n"
+      "  --json        write what find found as JSON, for scripts\n"
       "  --help        show this help\n"
       "  --version     show the version\n"
       "\nEvery command that reads or changes a game folder first puts back an installation\n"
       "into it that was interrupted (a crash, a power cut), and says so.\n"
+      "\nfind keeps what it read in a cache file of the user's ($XDG_CACHE_HOME or ~/.cache\n"
+      "on Linux, %LOCALAPPDATA% on Windows: pitboard/circuits.cache), which may be removed\n"
+      "at any time. It follows no link, and a folder it cannot read is named and skipped\n"
+      "(exit status 1, after what it found).\n"
       "\nExit status: 0 success, 1 refused or failed (nothing changed), 2 wrong command line,\n"
       "3 installed but the result could not be written to standard output, 128+N an\n"
       "installation stopped by signal N and put back (130: Ctrl+C).\n";

@@ -50,7 +50,7 @@ Status FileSystem::ExamineEntry(const std::string& path, EntryKind& kind) const 
   return Status::Ok();
 }
 
-Status FileSystem::ListFolderDetails(const std::string& path, FolderDetails& out) const {
+Status FileSystem::ListFolderDetails(const std::string& path, bool, FolderDetails& out) const {
   out = FolderDetails();
   const std::optional<std::vector<FolderEntry>> entries = ListFolder(path);
   if (!entries)
@@ -61,7 +61,11 @@ Status FileSystem::ListFolderDetails(const std::string& path, FolderDetails& out
     details.hidden = entry.hidden;
     const std::string entryPath = platform::JoinPath(path, entry.name);
     if (!ExamineEntry(entryPath, details.kind).ok()) details.kind = EntryKind::Other;
-    if (details.kind == EntryKind::RegularFile) details.length = FileLength(entryPath).value_or(0);
+    if (details.kind == EntryKind::RegularFile) {
+      const std::optional<std::uint64_t> length = FileLength(entryPath);
+      details.examined = length.has_value();
+      details.length = length.value_or(0);
+    }
     out.entries.push_back(std::move(details));
   }
   return Status::Ok();

@@ -27,9 +27,10 @@ struct EntryDetails {
   std::string name;  // the name alone, spelled as on disk
   EntryKind kind = EntryKind::Other;
   bool hidden = false;  // hidden the way IsHidden tells
-  // Of a regular file: its length and the system's stamp of its last
-  // change. Stamps are only compared: an equal length and stamp mean an
-  // unchanged file.
+  // Of a regular file, when examined is true: its length and the system's
+  // stamp of its last change. Stamps are only compared: an equal length and
+  // stamp mean an unchanged file.
+  bool examined = false;
   std::uint64_t length = 0;
   std::int64_t modified = 0;
   // Of a folder, where the system tells: the device and the number that
@@ -54,6 +55,9 @@ struct FileStart {
   bool found = false;
   std::uint64_t length = 0;
   std::string bytes;
+  // The stamp of its last change, from the open file, as
+  // EntryDetails::modified gives it.
+  std::int64_t modified = 0;
 };
 
 // The kind in words for a message: "a symbolic link", "a folder".
@@ -94,9 +98,13 @@ class FileSystem {
 
   // The entries of the folder at path with their details, in the order the
   // system gives them; the system's reason when the folder cannot be read
-  // to its end. This implementation asks ListFolder, ExamineEntry and
-  // FileLength of each entry and knows no stamps, devices or numbers.
-  virtual Status ListFolderDetails(const std::string& path, FolderDetails& out) const;
+  // to its end. Without examineFiles the lengths and stamps of files may be
+  // left unexamined (examined false) where the listing alone does not tell
+  // them, which spares a look at each file. This implementation asks
+  // ListFolder, ExamineEntry and FileLength of each entry and knows no
+  // stamps, devices or numbers.
+  virtual Status ListFolderDetails(const std::string& path, bool examineFiles,
+                                   FolderDetails& out) const;
 
   // Length in bytes of the file at path; nothing when it does not exist or
   // cannot be examined.

@@ -155,8 +155,15 @@ class LocalFileSystem final : public FileSystem {
     return entries;
   }
 
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override {
-    return platform::ListFolderDetails(ResolveLetterCase(path), out);
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override {
+    // The walk names folders as listed, so the spelling on disk is looked
+    // for only when the path is not there as written.
+    const Status listed = platform::ListFolderDetails(path, examineFiles, out);
+    if (listed.ok()) return listed;
+    const std::string resolved = ResolveLetterCase(path);
+    if (resolved == path) return listed;
+    return platform::ListFolderDetails(resolved, examineFiles, out);
   }
 
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
@@ -182,6 +189,7 @@ class LocalFileSystem final : public FileSystem {
     out = FileStart();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
+    out.modified = read.modified;
     // What could not be opened for another reason than being absent or
     // being no regular file (no permission to read it, or to look into its
     // folder) may be a file: its failure is not taken for its absence.

@@ -46,8 +46,10 @@ struct RegularFileRead {
   // Something else than a regular file is known to be there (a folder, a
   // device, a pipe); false when the path could not be looked at.
   bool other = false;
-  // The file's length, taken from the open file.
+  // The file's length and the stamp of its last change, taken from the
+  // open file.
   std::uint64_t length = 0;
+  std::int64_t modified = 0;
 };
 
 // Opens the file at path (a path text, as NativePath takes it) for reading
@@ -79,7 +81,7 @@ Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std
 // Windows, which gives everything, elsewhere by one look at each entry
 // from the open folder. The reason when the folder cannot be listed to its
 // end.
-Status ListFolderDetails(const std::string& path, FolderDetails& out);
+Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetails& out);
 
 // Creates a new regular file at path (a path text) holding data, through
 // an opening that fails when anything at all, a link too, is there.

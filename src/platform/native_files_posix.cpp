@@ -98,7 +98,7 @@ std::int64_t StampOf(const struct stat& status) {
 
 }  // namespace
 
-Status ListFolderDetails(const std::string& path, FolderDetails& out) {
+Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetails& out) {
   out = FolderDetails();
   const int fd =
       open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
@@ -128,11 +128,28 @@ Status ListFolderDetails(const std::string& path, FolderDetails& out) {
     EntryDetails details;
     details.name = name;
     details.hidden = name[0] == '.';
+    // The listing tells a file's kind on most file systems; only folders
+    // then need a look, for their device and number.
+    if (!examineFiles && entry->d_type == DT_REG) {
+      details.kind = EntryKind::RegularFile;
+      out.entries.push_back(std::move(details));
+      continue;
+    }
+    if (!examineFiles && entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN &&
+        entry->d_type != DT_LNK) {
+      details.kind = entry->d_type == DT_FIFO                             ? EntryKind::Pipe
+                     : entry->d_type == DT_CHR || entry->d_type == DT_BLK ? EntryKind::Device
+                     : entry->d_type == DT_SOCK                           ? EntryKind::Socket
+                                                                          : EntryKind::Other;
+      out.entries.push_back(std::move(details));
+      continue;
+    }
     struct stat status;
     // The entry itself: a link is looked at, not followed.
     if (fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
       details.kind = KindOf(status.st_mode);
       if (details.kind == EntryKind::RegularFile) {
+        details.examined = true;
         details.length = static_cast<std::uint64_t>(status.st_size);
         details.modified = StampOf(status);
       }
@@ -285,6 +302,7 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
   }
   read.regular = true;
   read.length = static_cast<std::uint64_t>(status.st_size);
+  read.modified = StampOf(status);
 
   constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
   if (offset > kLargestOffset) return read;  // past the end: nothing to read

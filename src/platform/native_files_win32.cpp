@@ -177,7 +177,7 @@ Status WriteRegularFile(const std::string& text, std::uint64_t offset, const std
   return Status::Ok();
 }
 
-Status ListFolderDetails(const std::string& text, FolderDetails& out) {
+Status ListFolderDetails(const std::string& text, bool, FolderDetails& out) {
   out = FolderDetails();
   std::wstring pattern = NativePath(text.empty() ? std::string(".") : text).native();
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
@@ -205,6 +205,7 @@ Status ListFolderDetails(const std::string& text, FolderDetails& out) {
       details.kind = EntryKind::Device;
     } else {
       details.kind = EntryKind::RegularFile;
+      details.examined = true;
       details.length = (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
       details.modified =
           static_cast<std::int64_t>((std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
@@ -280,6 +281,12 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
   }
   read.regular = true;
   read.length = static_cast<std::uint64_t>(status.st_size);
+  // The stamp as the folder's listing gives it: the time of the last write
+  // in 100-nanosecond steps.
+  FILETIME written{};
+  if (GetFileTime(reinterpret_cast<HANDLE>(_get_osfhandle(file.get())), nullptr, nullptr, &written))
+    read.modified = static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) |
+                                              written.dwLowDateTime);
   if (offset >= read.length) return read;  // past the end: nothing to read
   if (_lseeki64(file.get(), static_cast<__int64>(offset), SEEK_SET) < 0) {
     read.status = FromErrno(errno);

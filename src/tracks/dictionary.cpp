@@ -62,23 +62,32 @@ std::string FormSection(Edition edition) {
   return name.empty() ? std::string() : name + "_Adj";
 }
 
-void Translations(TrackInfo& info, const Language& language) {
-  const OperationScope operation;
+namespace {
+
+std::string Renamed(std::string text, const Language& language) {
   const std::string& path = language.dictionaryPath;
-
-  std::string value = TrimBlanks(ReadIniString("All_Languages", info.Country, path));
-  if (!value.empty()) info.Country = value;
-  value = TrimBlanks(ReadIniString("All_Languages", info.Name, path));
-  if (!value.empty()) info.Name = value;
-
+  std::string value = TrimBlanks(ReadIniString("All_Languages", text, path));
+  if (!value.empty()) text = std::move(value);
   // An edition outside the five consults no section of its own.
   const std::string section = NameSection(language.edition);
-  if (section.empty()) return;
+  if (section.empty()) return text;
   // Edition values are used as the profile service returns them.
-  value = ReadIniString(section, info.Country, path);
-  if (!value.empty()) info.Country = value;
-  value = ReadIniString(section, info.Name, path);
-  if (!value.empty()) info.Name = value;
+  value = ReadIniString(section, text, path);
+  if (!value.empty()) text = std::move(value);
+  return text;
+}
+
+}  // namespace
+
+void Translations(TrackInfo& info, const Language& language) {
+  const OperationScope operation;
+  info.Country = Renamed(std::move(info.Country), language);
+  info.Name = Renamed(std::move(info.Name), language);
+}
+
+std::string Translation(const std::string& nameOrCountry, const Language& language) {
+  const OperationScope operation;
+  return Renamed(nameOrCountry, language);
 }
 
 }  // namespace pitboard

@@ -56,4 +56,8 @@ std::string TrimBlanks(const std::string& text);
 // operation is running, so its four lookups read the dictionary once.
 void Translations(TrackInfo& info, const Language& language);
 
+// The Name or the Country that Translations makes of it: each is renamed
+// from itself alone, so a caller may rename each country once.
+std::string Translation(const std::string& nameOrCountry, const Language& language);
+
 }  // namespace pitboard

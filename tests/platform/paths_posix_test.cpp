@@ -57,6 +57,25 @@ TEST(Paths, FollowTheUsersEnvironment) {
   }
 }
 
+TEST(Paths, TheCacheFolderFollowsTheUsersEnvironment) {
+  const struct {
+    std::optional<std::string> home;
+    std::optional<std::string> cacheHome;
+    std::string cacheFolder;
+  } cases[] = {
+      {"/home/pit", std::nullopt, "/home/pit/.cache"},
+      {"/home/pit", "/var/cache/pit", "/var/cache/pit"},
+      {"/home/pit", "cache", "/home/pit/.cache"},  // relative: ignored
+      {std::nullopt, std::nullopt, ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    const EnvironmentValue home("HOME", c.home);
+    const EnvironmentValue cacheHome("XDG_CACHE_HOME", c.cacheHome);
+    EXPECT_EQ(UserCacheFolder(), c.cacheFolder) << c.cacheHome.value_or("(none)");
+  }
+}
+
 TEST(RootLength, IsTheLeadingSlash) {
   EXPECT_EQ(RootLength("/"), 1u);
   EXPECT_EQ(RootLength("/home/player"), 1u);

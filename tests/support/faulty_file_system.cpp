@@ -54,6 +54,14 @@ std::optional<std::vector<FolderEntry>> FaultyFileSystem::ListFolder(
   if (unreadable_.count(path) != 0) return std::nullopt;
   return real_->ListFolder(path);
 }
+Status FaultyFileSystem::ListFolderDetails(const std::string& path, bool examineFiles,
+                                           FolderDetails& out) const {
+  if (unreadable_.count(path) != 0) {
+    out = FolderDetails();
+    return Status::Failure(kInjected);
+  }
+  return real_->ListFolderDetails(path, examineFiles, out);
+}
 std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& path) const {
   return real_->FileLength(path);
 }
@@ -90,6 +98,17 @@ Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offse
                                     const std::string& data) {
   if (Status status = NextChange("WriteBytes", path, &data, offset); !status.ok()) return status;
   return real_->WriteBytes(path, offset, CurrentChangeCorrupts() ? Damaged(data) : data);
+}
+
+Status FaultyFileSystem::CreateNewFile(const std::string& path, const std::string& data) {
+  if (Status status = NextChange("CreateNewFile", path, &data, 0, true); !status.ok())
+    return status;
+  if (halfWrites_) {
+    const Status half = real_->CreateNewFile(path, data.substr(0, data.size() / 2));
+    if (!half.ok()) return half;
+    return Status::Failure("No space left on device");
+  }
+  return real_->CreateNewFile(path, CurrentChangeCorrupts() ? Damaged(data) : data);
 }
 
 Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& data) {

@@ -53,6 +53,12 @@ class FaultyFileSystem final : public FileSystem {
   // What each change was, in order: the operation's name and its path.
   const std::vector<std::string>& changeLog() const { return changeLog_; }
   // How often the bytes of the file at path (as given) were read.
+  // How often any file's bytes were read.
+  int Reads() const {
+    int reads = 0;
+    for (const auto& [path, count] : reads_) reads += count;
+    return reads;
+  }
   int ReadsOf(const std::string& path) const {
     const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     const auto found = reads_.find(path);
@@ -64,6 +70,9 @@ class FaultyFileSystem final : public FileSystem {
   bool IsHidden(const std::string& path) const override;
   std::string FindFirst(const std::string& pattern) const override;
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
+  // A folder whose reads fail cannot be listed either.
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ExamineEntry(const std::string& path, EntryKind& kind) const override;
   bool SameFile(const std::string& a, const std::string& b) const override;
@@ -72,6 +81,7 @@ class FaultyFileSystem final : public FileSystem {
   Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override;
+  Status CreateNewFile(const std::string& path, const std::string& data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;

@@ -51,7 +51,7 @@ void MemoryFileSystem::AddFile(const std::string& path, const std::string& data,
                                std::uint64_t length) {
   AddFolder(ParentOf(path));
   folders_.erase(path);
-  files_[path] = File{data, std::max<std::uint64_t>(length, data.size())};
+  files_[path] = File{data, std::max<std::uint64_t>(length, data.size()), ++clock_};
 }
 
 std::optional<std::string> MemoryFileSystem::Content(const std::string& path) const {
@@ -109,6 +109,29 @@ std::optional<std::vector<FolderEntry>> MemoryFileSystem::ListFolder(
   return entries;
 }
 
+Status MemoryFileSystem::ListFolderDetails(const std::string& path, bool,
+                                           FolderDetails& out) const {
+  out = FolderDetails();
+  if (!path.empty() && !IsFolder(path)) return NoFileReason(path);
+  auto add = [&](const std::string& entryPath, const File* file) {
+    std::optional<std::string> name = NameIn(path, entryPath);
+    if (!name) return;
+    EntryDetails details;
+    details.name = std::move(*name);
+    details.hidden = IsHidden(entryPath);
+    details.kind = file != nullptr ? EntryKind::RegularFile : EntryKind::Folder;
+    if (file != nullptr) {
+      details.examined = true;
+      details.length = file->length;
+      details.modified = file->modified;
+    }
+    out.entries.push_back(std::move(details));
+  };
+  for (const auto& [entryPath, file] : files_) add(entryPath, &file);
+  for (const std::string& entryPath : folders_) add(entryPath, nullptr);
+  return Status::Ok();
+}
+
 std::optional<std::uint64_t> MemoryFileSystem::FileLength(const std::string& path) const {
   const auto found = files_.find(path);
   if (found == files_.end()) return std::nullopt;
@@ -133,7 +156,10 @@ Status MemoryFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
                                        FileStart& out) const {
   out = FileStart();
   out.found = IsFile(path);
-  if (out.found) out.length = files_.at(path).length;
+  if (out.found) {
+    out.length = files_.at(path).length;
+    out.modified = files_.at(path).modified;
+  }
   return ReadBytes(path, 0, count, out.bytes);
 }
 
@@ -148,14 +174,20 @@ Status MemoryFileSystem::WriteBytes(const std::string& path, std::uint64_t offse
   if (file.data.size() < end) file.data.resize(end, '\0');
   file.data.replace(offset, data.size(), data);
   file.length = std::max(file.length, end);
+  file.modified = ++clock_;
   return Status::Ok();
 }
 
 Status MemoryFileSystem::WriteFile(const std::string& path, const std::string& data) {
   if (IsFolder(path)) return Reason(std::errc::is_a_directory);
   if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);
-  files_[path] = File{data, data.size()};
+  files_[path] = File{data, data.size(), ++clock_};
   return Status::Ok();
+}
+
+Status MemoryFileSystem::CreateNewFile(const std::string& path, const std::string& data) {
+  if (IsFile(path) || IsFolder(path)) return Reason(std::errc::file_exists);
+  return WriteFile(path, data);
 }
 
 Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
@@ -164,6 +196,7 @@ Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t le
   File& file = files_[path];
   if (file.data.size() > length) file.data.resize(length);
   file.length = length;
+  file.modified = ++clock_;
   return Status::Ok();
 }
 
@@ -172,7 +205,8 @@ Status MemoryFileSystem::CopyFile(const std::string& from, const std::string& to
   if (found == files_.end()) return NoFileReason(from);
   if (IsFolder(to)) return Reason(std::errc::is_a_directory);
   if (!ParentExists(to)) return Reason(std::errc::no_such_file_or_directory);
-  const File copy = found->second;
+  File copy = found->second;
+  copy.modified = ++clock_;
   files_[to] = copy;
   return Status::Ok();
 }

@@ -36,12 +36,17 @@ class MemoryFileSystem final : public FileSystem {
   std::string FindFirst(const std::string& pattern) const override;
   // Files first, then folders, each in the order of their names.
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override;
+  // Files first, then folders, as ListFolder; a file's stamp is the count of
+  // changes made to this file system when it last changed.
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override;
   std::optional<std::uint64_t> FileLength(const std::string& path) const override;
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
   Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override;
+  Status CreateNewFile(const std::string& path, const std::string& data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;
@@ -54,8 +59,9 @@ class MemoryFileSystem final : public FileSystem {
 
  private:
   struct File {
-    std::string data;          // the first bytes
-    std::uint64_t length = 0;  // at least data.size(); the rest is zero bytes
+    std::string data;           // the first bytes
+    std::uint64_t length = 0;   // at least data.size(); the rest is zero bytes
+    std::int64_t modified = 0;  // the clock's time of its last change
   };
 
   // The folder that holds path: everything before its last separator, or
@@ -71,6 +77,8 @@ class MemoryFileSystem final : public FileSystem {
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
+  // Ticks once for each change, so that a changed file has a stamp of its own.
+  std::int64_t clock_ = 0;
 };
 
 }  // namespace pitboard::testing

@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "catalog/circuit_cache.h"
+#include "catalog/circuit_search.h"
+#include "cli/command_context.h"
+#include "cli/command_error.h"
+#include "cli/game_options.h"
+#include "cli/json_text.h"
+#include "game/game_folder.h"
+#include "platform/paths.h"
+#include "platform/system_text.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard::cli {
+namespace {
+
+// The columns of the table, and the keys of --json.
+constexpr std::size_t kColumnCount = 6;
+constexpr std::array<const char*, kColumnCount> kHeadings = {"Name", "Country", "Year",
+                                                             "Laps", "Author",  "File"};
+constexpr std::array<const char*, kColumnCount> kJsonKeys = {"name", "country", "year",
+                                                             "laps", "author",  "file"};
+
+using Row = std::array<std::string, kColumnCount>;
+
+// A found circuit's texts as the tool shows them; its file as a path below
+// the root.
+Row RowOf(const CircuitSearch& search, const FoundCircuit& circuit) {
+  std::string file = search.FolderBelowRoot(circuit);
+  if (!file.empty()) file += platform::kDirSep;
+  file += circuit.FileName();
+  return {ShownText(circuit.Name()), ShownText(circuit.Country()), ShownText(circuit.Year()),
+          ShownText(circuit.Laps()), ShownText(circuit.Author()),  ShownSystemText(file)};
+}
+
+// The characters of a UTF-8 text: the width a terminal gives it, near
+// enough for the letters of circuit texts.
+std::size_t Width(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Table(const std::vector<Row>& rows) {
+  std::array<std::size_t, kColumnCount> widths{};
+  for (std::size_t column = 0; column < kColumnCount; ++column)
+    widths[column] = Width(kHeadings[column]);
+  for (const Row& row : rows)
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+      widths[column] = std::max(widths[column], Width(row[column]));
+  std::string table;
+  const auto line = [&](const auto& cells) {
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      const std::string cell = cells[column];
+      table += cell;
+      if (column + 1 < kColumnCount) table += std::string(widths[column] - Width(cell) + 2, ' ');
+    }
+    table += '\n';
+  };
+  line(kHeadings);
+  for (const Row& row : rows) line(row);
+  return table;
+}
+
+std::string Json(const CircuitSearch& search, const std::vector<std::uint32_t>& matching,
+                 const std::vector<Row>& rows) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    json += i == 0 ? "\n  {" : ",\n  {";
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      json += JsonString(kJsonKeys[column]) + ": " + JsonString(rows[i][column]) + ", ";
+    }
+    json +=
+        "\"path\": " + JsonString(ShownSystemText(search.PathOf(search.circuits[matching[i]]))) +
+        "}";
+  }
+  json += rows.empty() ? "]\n" : "\n]\n";
+  return json;
+}
+
+}  // namespace
+
+int RunFind(CommandContext& context) {
+  const Arguments& arguments = context.arguments;
+  if (!arguments.Has(kOptIn) && !arguments.Has(kOptGame))
+    UsageError("find needs the folder to search: --in FOLDER, or --game DIR for its trackset");
+  if (arguments.Has(kOptEdition) && arguments.Has(kOptGame))
+    UsageError("give either --edition or --game, not both");
+
+  SearchRequest request;
+  if (arguments.Has(kOptGame)) {
+    const GameFolder game = OpenGame(arguments.Value(kOptGame), context);
+    request.root = TracksetDirIn(game.GameDir);
+    request.language.edition = game.GameEdition;
+  } else {
+    request.language.edition = EditionOption(context);
+  }
+  if (arguments.Has(kOptIn)) request.root = arguments.Value(kOptIn);
+  if (request.root.empty()) UsageError("--in needs a folder");
+  request.language.dictionaryPath = DictionaryPath(context);
+  request.cachePath = CircuitCachePath();
+
+  // The words to find, as typed: "find suzuka 1998" needs no quotes.
+  std::string text;
+  for (const std::string& operand : context.operands) {
+    if (!text.empty()) text += ' ';
+    text += operand;
+  }
+  request.only = SearchQuery(platform::SystemTextToUtf8(text));
+
+  const CircuitSearch search = SearchCircuits(request, context.files, nullptr, nullptr);
+  if (!search.status.ok()) Refuse(request.root + ": " + search.status.error());
+  for (const SkippedFolder& skipped : search.skipped)
+    PrintMessage(context.err, skipped.path + ": " + skipped.reason + " (skipped)");
+
+  const std::vector<std::uint32_t> matching = MatchingCircuits(search.circuits, *request.only);
+  std::vector<Row> rows;
+  rows.reserve(matching.size());
+  for (const std::uint32_t i : matching) rows.push_back(RowOf(search, search.circuits[i]));
+  if (arguments.Has(kOptJson)) {
+    context.out << Json(search, matching, rows);
+  } else if (!rows.empty()) {
+    context.out << Table(rows);
+  }
+  // As find(1) does: what could be read is shown, and a folder that could
+  // not be read makes the status a failure.
+  return search.skipped.empty() ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace pitboard::cli

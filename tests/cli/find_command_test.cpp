@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/json_text.h"
+#include "cli_runner.h"
+#include "platform/system_text.h"
+#include "support/circuit_files.h"
+#include "support/faulty_file_system.h"
+#include "tracks/unicode_text.h"
+
+namespace pitboard::testing {
+namespace {
+
+// Points the user's cache folder at a folder of the test's own for the
+// life of the object.
+class CacheFolder {
+ public:
+  explicit CacheFolder(const std::string& folder) {
+    if (const char* old = getenv(kVariable)) old_ = old;
+    Set(folder);
+  }
+  ~CacheFolder() { Set(old_.value_or("")); }
+
+ private:
+#ifdef _WIN32
+  static constexpr const char* kVariable = "LOCALAPPDATA";
+  static void Set(const std::string& value) { _putenv_s(kVariable, value.c_str()); }
+#else
+  static constexpr const char* kVariable = "XDG_CACHE_HOME";
+  static void Set(const std::string& value) { setenv(kVariable, value.c_str(), 1); }
+#endif
+  std::optional<std::string> old_;
+};
+
+class FindCommandTest : public DemoGameCliTest {
+ protected:
+  // How often the circuit files of the trackset folder were read.
+  int TracksetReads(const FaultyFileSystem& files) const {
+    int reads = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::JoinPath(game_, "circuits/trackset")))
+      reads += files.ReadsOf(Trackset(entry.path().filename().string()));
+    return reads;
+  }
+
+  const CacheFolder cache_{temp_.Join("cache")};
+};
+
+TEST_F(FindCommandTest, ShowsTheCircuitsThatHoldTheWords) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> lines;
+  };
+  const std::string heading = "Name                Country  Year  Laps  Author       File";
+  const std::string cote = "Circuit de la C\xC3\xB4te  France   1998  70    Jean Moreau  cote.dat";
+  const std::vector<Case> cases = {
+      {{"cote"}, {heading, cote}},
+      // Typed in the system's encoding, as the command line brings it.
+      {{platform::Utf8ToSystemText("C\xC3\x94TE")}, {heading, cote}},
+      {{"france", "1998"}, {heading, cote}},
+      {{"moreau", "cote.dat"}, {heading, cote}},
+      {{"france 1997"}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"find", "--game", game_, "--dic", dic_};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), c.lines) << c.words[0];
+  }
+  // Without words, every circuit of the trackset folder: twelve and the heading.
+  EXPECT_EQ(Lines(RunTool({"find", "--game", game_, "--dic", dic_}).out).size(), 13u);
+}
+
+TEST_F(FindCommandTest, WritesJsonWithEveryTextEscaped) {
+  const std::string folder = temp_.Join("pack");
+  static_cast<void>(temp_.Write(
+      "pack/deep/odd.dat", HeaderCircuitFile(TrackInfo{"Say \"hi\"\x1B[2J", "Back\\slash", "", "A",
+                                                       "1999", "", "", "9"})));
+  const CliRun run = RunTool({"find", "--in", folder, "--json", "--dic", dic_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string file = platform::JoinPath("deep", "odd.dat");
+  std::string escapedFile = file;
+  if (platform::kDirSep == '\\') escapedFile = "deep\\\\odd.dat";
+  EXPECT_EQ(run.out,
+            "[\n  {\"name\": \"Say \\\"hi\\\"\\\\x1b[2J\", \"country\": "
+            "\"Back\\\\slash\", \"year\": \"1999\", \"laps\": \"9\", \"author\": "
+            "\"A\", \"file\": \"" +
+                escapedFile + "\", \"path\": " +
+                cli::JsonString(ShownSystemText(platform::JoinPath(folder, file))) + "}\n]\n");
+  const CliRun none = RunTool({"find", "--in", folder, "--json", "--dic", dic_, "nothing"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "[]\n");
+}
+
+TEST_F(FindCommandTest, RefusesBadInputWithAClearMessage) {
+  const std::string file = Trackset("cote.dat");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string mentioned;
+  };
+  const std::vector<Case> cases = {
+      {{"find", "cote"}, 2, "--in FOLDER"},
+      {{"find", "--in", temp_.Join("missing")}, 1, temp_.Join("missing")},
+      {{"find", "--in", file}, 1, file},
+      {{"find", "--in"}, 2, "--in"},
+      {{"find", "--in", ""}, 2, "--in"},
+      {{"find", "--game", temp_.path()}, 1, temp_.path()},
+      {{"find", "--game", game_, "--edition", "french"}, 2, "--edition"},
+      {{"find", "--in", game_, "--edition", "klingon"}, 2, "klingon"},
+      {{"find", "--in", game_, "--list", "x"}, 2, "--list"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.back() << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find(c.mentioned), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(FindCommandTest, NamesAFolderItCannotReadAndShowsTheRest) {
+  FaultyFileSystem files;
+  const std::string locked = platform::JoinPath(game_, "circuits");
+  files.FailReadsOf(locked);
+  const CliRun run = RunTool({"find", "--in", game_, "--dic", dic_}, files);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find(locked), std::string::npos) << run.err;
+  // The game folder itself holds no circuit, and nothing else was listed.
+  EXPECT_TRUE(run.out.empty()) << run.out;
+
+  // And a second search over the same tree opens no circuit file.
+  FaultyFileSystem counting;
+  ASSERT_EQ(RunTool({"find", "--game", game_, "--dic", dic_}, counting).status, 0);
+  EXPECT_EQ(TracksetReads(counting), 12);
+  ASSERT_EQ(RunTool({"find", "--game", game_, "--dic", dic_}, counting).status, 0);
+  EXPECT_EQ(TracksetReads(counting), 12);
+}
+
+}  // namespace
+}  // namespace pitboard::testing
