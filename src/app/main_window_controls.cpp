@@ -133,8 +133,10 @@ FindChanged MainWindowControls::OpenFind(std::function<void()> wake) {
   if (search_ != nullptr) return FindChanged::kNothing;
   // The game's trackset folder, as the browser spells it when it goes
   // there: a circuit found here is then the very path File1 gives it.
-  SearchRequest request{TracksetDirIn(model_.Game().GameDir), model_.Naming(),
-                        model_.Services().circuitCache};
+  SearchRequest request;
+  request.root = TracksetDirIn(model_.Game().GameDir);
+  request.language = model_.Naming();
+  request.cachePath = model_.Services().circuitCache;
   std::string root;
   if (!platform::MakeAbsolute(request.root, root).ok()) root = request.root;
   const FindChanged changes = find_.StartWalk(root);

@@ -72,7 +72,9 @@ class FoundCircuitSearchTest : public ::testing::Test {
   }
 
   SearchRequest Request() const {
-    return {TracksetDirIn(gameDir_), Language{Edition::English, {}}, ""};
+    SearchRequest request;
+    request.root = TracksetDirIn(gameDir_);
+    return request;
   }
 
   testing::TempFolder temp_;

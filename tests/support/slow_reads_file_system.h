@@ -49,8 +49,12 @@ class SlowReadsFileSystem final : public FileSystem {
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override {
     return real_.ListFolder(path);
   }
-  Status ListFolderDetails(const std::string& path, FolderDetails& out) const override {
-    return real_.ListFolderDetails(path, out);
+  Status ListFolderDetails(const std::string& path, bool examineFiles,
+                           FolderDetails& out) const override {
+    return real_.ListFolderDetails(path, examineFiles, out);
+  }
+  Status CreateNewFile(const std::string& path, const std::string& data) override {
+    return real_.CreateNewFile(path, data);
   }
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
     return real_.FileLength(path);
