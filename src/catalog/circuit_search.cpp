@@ -165,8 +165,7 @@ class Walk {
       same = false;
       FileStart start;
       ++progress_.filesOpened;
-      if (!files_.ReadFileStart(platform::JoinPath(folder, entry.name), kTrackHeaderSize, start)
-               .ok())
+      if (!files_.ReadFileStartIn(folder, details, entry.name, kTrackHeaderSize, start).ok())
         continue;  // not kept: the next walk tries again
       auto info = std::make_unique<TrackInfo>();
       const TrackFileKind kind = ReadTrackBytesUntranslated(start.bytes, start.length, *info);

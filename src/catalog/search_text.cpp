@@ -1,5 +1,7 @@
 #include "catalog/search_text.h"
 
+#include <cstring>
+
 #include "platform/code_page_1252.h"
 #include "platform/utf8.h"
 
@@ -93,10 +95,16 @@ const FoldedBytes& Cp1252Folding() {
 
 void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
   const FoldedBytes& table = Cp1252Folding();
+  // Room for the longest folding of every byte, given back at the end.
+  std::size_t at = out.size();
+  out.resize(at + sizeof(FoldedByte::bytes) * cp1252.size());
+  char* const room = out.data();
   for (const char byte : cp1252) {
     const FoldedByte& folded = table.of[static_cast<unsigned char>(byte)];
-    out.append(folded.bytes, folded.size);
+    std::memcpy(room + at, folded.bytes, sizeof folded.bytes);
+    at += folded.size;
   }
+  out.resize(at);
 }
 
 void AppendFoldedUtf8(std::string_view utf8, std::string& out) {

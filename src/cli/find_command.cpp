@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "catalog/circuit_cache.h"
 #include "catalog/circuit_search.h"
@@ -44,41 +44,48 @@ std::size_t Width(const std::string& utf8) {
   }));
 }
 
-std::string Table(const std::vector<Row>& rows) {
-  std::array<std::size_t, kColumnCount> widths{};
-  for (std::size_t column = 0; column < kColumnCount; ++column)
-    widths[column] = Width(kHeadings[column]);
-  for (const Row& row : rows)
-    for (std::size_t column = 0; column < kColumnCount; ++column)
-      widths[column] = std::max(widths[column], Width(row[column]));
-  std::string table;
-  const auto line = [&](const auto& cells) {
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-      const std::string cell = cells[column];
-      table += cell;
-      if (column + 1 < kColumnCount) table += std::string(widths[column] - Width(cell) + 2, ' ');
-    }
-    table += '\n';
-  };
-  line(kHeadings);
-  for (const Row& row : rows) line(row);
-  return table;
+std::string Line(const Row& cells, const std::array<std::size_t, kColumnCount>& widths) {
+  std::string line;
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    line += cells[column];
+    if (column + 1 < kColumnCount)
+      line += std::string(widths[column] - Width(cells[column]) + 2, ' ');
+  }
+  line += '\n';
+  return line;
 }
 
-std::string Json(const CircuitSearch& search, const std::vector<std::uint32_t>& matching,
-                 const std::vector<Row>& rows) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    json += i == 0 ? "\n  {" : ",\n  {";
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-      json += JsonString(kJsonKeys[column]) + ": " + JsonString(rows[i][column]) + ", ";
-    }
-    json +=
-        "\"path\": " + JsonString(ShownSystemText(search.PathOf(search.circuits[matching[i]]))) +
-        "}";
+// The table, a line at a time: a row's texts are made once to measure the
+// columns and again to be written, so that no copy of all the rows is held.
+void WriteTable(const CircuitSearch& search, std::ostream& out) {
+  Row headings;
+  std::array<std::size_t, kColumnCount> widths{};
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    headings[column] = kHeadings[column];
+    widths[column] = Width(headings[column]);
   }
-  json += rows.empty() ? "]\n" : "\n]\n";
-  return json;
+  for (const FoundCircuit& circuit : search.circuits) {
+    const Row row = RowOf(search, circuit);
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+      widths[column] = std::max(widths[column], Width(row[column]));
+  }
+  out << Line(headings, widths);
+  for (const FoundCircuit& circuit : search.circuits) out << Line(RowOf(search, circuit), widths);
+}
+
+void WriteJson(const CircuitSearch& search, std::ostream& out) {
+  out << '[';
+  bool first = true;
+  for (const FoundCircuit& circuit : search.circuits) {
+    const Row row = RowOf(search, circuit);
+    std::string object = first ? "\n  {" : ",\n  {";
+    first = false;
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+      object += JsonString(kJsonKeys[column]) + ": " + JsonString(row[column]) + ", ";
+    object += "\"path\": " + JsonString(ShownSystemText(search.PathOf(circuit))) + "}";
+    out << object;
+  }
+  out << (first ? "]\n" : "\n]\n");
 }
 
 }  // namespace
@@ -116,14 +123,11 @@ int RunFind(CommandContext& context) {
   for (const SkippedFolder& skipped : search.skipped)
     PrintMessage(context.err, skipped.path + ": " + skipped.reason + " (skipped)");
 
-  const std::vector<std::uint32_t> matching = MatchingCircuits(search.circuits, *request.only);
-  std::vector<Row> rows;
-  rows.reserve(matching.size());
-  for (const std::uint32_t i : matching) rows.push_back(RowOf(search, search.circuits[i]));
+  // The search kept only the circuits that hold the words.
   if (arguments.Has(kOptJson)) {
-    context.out << Json(search, matching, rows);
-  } else if (!rows.empty()) {
-    context.out << Table(rows);
+    WriteJson(search, context.out);
+  } else if (!search.circuits.empty()) {
+    WriteTable(search, context.out);
   }
   // As find(1) does: what could be read is shown, and a folder that could
   // not be read makes the status a failure.

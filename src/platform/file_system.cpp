@@ -71,6 +71,12 @@ Status FileSystem::ListFolderDetails(const std::string& path, bool, FolderDetail
   return Status::Ok();
 }
 
+Status FileSystem::ReadFileStartIn(const std::string& folderPath, const FolderDetails&,
+                                   const std::string& name, std::uint64_t count,
+                                   FileStart& out) const {
+  return ReadFileStart(platform::JoinPath(folderPath, name), count, out);
+}
+
 Status FileSystem::CreateNewFile(const std::string&, const std::string&) {
   return Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
 }

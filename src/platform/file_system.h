@@ -45,6 +45,10 @@ struct FolderDetails {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::vector<EntryDetails> entries;
+  // The folder held open, where the file system keeps it so: its files are
+  // then opened by name from it, sparing the system the walk down the whole
+  // path for each. Let go when the last copy of the details goes.
+  std::shared_ptr<void> openFolder;
 };
 
 // The start of a file and its length, from one opening of it.
@@ -123,6 +127,13 @@ class FileSystem {
   // written has found nothing.) Never creates or changes a file.
   virtual Status ReadFileStart(const std::string& path, std::uint64_t count,
                                FileStart& out) const = 0;
+
+  // ReadFileStart of the entry name of a folder listed by ListFolderDetails
+  // (folderPath and its details). This implementation reads
+  // folderPath + separator + name.
+  virtual Status ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                                 const std::string& name, std::uint64_t count,
+                                 FileStart& out) const;
 
   // What the entry at path itself is: a link there is not followed, and
   // a pipe or a device is examined without waiting on it. A failure when

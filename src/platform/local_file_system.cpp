@@ -197,6 +197,20 @@ class LocalFileSystem final : public FileSystem {
     return read.status;
   }
 
+  Status ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                         const std::string& name, std::uint64_t count,
+                         FileStart& out) const override {
+    if (folder.openFolder == nullptr)
+      return FileSystem::ReadFileStartIn(folderPath, folder, name, count, out);
+    out = FileStart();
+    const platform::RegularFileRead read =
+        platform::ReadRegularFileIn(folder, name, count, out.bytes);
+    out.length = read.length;
+    out.modified = read.modified;
+    out.found = read.regular || (!read.absent && !read.other && !read.status.ok());
+    return read.status;
+  }
+
   Status ExamineEntry(const std::string& path, EntryKind& kind) const override {
     kind = EntryKind::Absent;
     if (path.empty()) return Status::Ok();

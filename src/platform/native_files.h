@@ -83,6 +83,12 @@ Status WriteRegularFile(const std::string& path, std::uint64_t offset, const std
 // end.
 Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetails& out);
 
+// ReadRegularFile of the entry name of a folder held open by
+// ListFolderDetails (openFolder), refusing a link at name; refuses a folder
+// held in no such way.
+RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string& name,
+                                  std::uint64_t count, std::string& out);
+
 // Creates a new regular file at path (a path text) holding data, through
 // an opening that fails when anything at all, a link too, is there.
 // Flushes nothing: a caller that needs the bytes on the disk syncs.

@@ -112,6 +112,14 @@ Status ListFolderDetails(const std::string& path, bool examineFiles, FolderDetai
   const FolderListing folder(opened);
   struct stat own;
   if (fstat(fd, &own) != 0) return FromErrno(errno);
+  // A descriptor of its own for the files' openings: the listing's goes
+  // with it.
+  const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (held >= 0)
+    out.openFolder = std::shared_ptr<void>(new int(held), [](void* kept) {
+      close(*static_cast<int*>(kept));
+      delete static_cast<int*>(kept);
+    });
   out.device = static_cast<std::uint64_t>(own.st_dev);
   out.inode = static_cast<std::uint64_t>(own.st_ino);
   for (;;) {
@@ -272,13 +280,14 @@ Status SyncToDisk(const std::filesystem::path& path, bool folder) {
   return Status::Ok();
 }
 
-RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
-                                std::string& out) {
+namespace {
+
+// Reads the file that opening (a descriptor or -1, with errno telling why)
+// gave, as ReadRegularFile does.
+RegularFileRead ReadOpened(int opened, std::uint64_t offset, std::uint64_t count,
+                           std::string& out) {
   RegularFileRead read;
-  // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
-  // instead of waiting; a regular file reads the same with it. The path's
-  // bytes are the name, so no path object is made for it.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const Descriptor file(opened);
   if (file.get() < 0) {
     const int error = errno;
     read.absent = error == ENOENT || error == ENOTDIR;
@@ -333,6 +342,30 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, s
     ask = count < kChunk ? count : kChunk;
   }
   return read;
+}
+
+// O_NONBLOCK: opening a pipe with no writer, or a device, returns at once
+// instead of waiting; a regular file reads the same with it.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+}  // namespace
+
+RegularFileRead ReadRegularFile(const std::string& path, std::uint64_t offset, std::uint64_t count,
+                                std::string& out) {
+  // The path's bytes are the name, so no path object is made for it.
+  return ReadOpened(open(path.c_str(), kReadFlags), offset, count, out);
+}
+
+RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string& name,
+                                  std::uint64_t count, std::string& out) {
+  if (folder.openFolder == nullptr) {
+    errno = EBADF;
+    return ReadOpened(-1, 0, count, out);
+  }
+  const int folderFd = *static_cast<const int*>(folder.openFolder.get());
+  // A walk of a tree follows no link: one put there since the listing is
+  // refused too.
+  return ReadOpened(openat(folderFd, name.c_str(), kReadFlags | O_NOFOLLOW), 0, count, out);
 }
 
 }  // namespace pitboard::platform

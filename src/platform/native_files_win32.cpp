@@ -218,6 +218,14 @@ Status ListFolderDetails(const std::string& text, bool, FolderDetails& out) {
   return Status::Ok();
 }
 
+RegularFileRead ReadRegularFileIn(const FolderDetails&, const std::string&, std::uint64_t,
+                                  std::string&) {
+  // Folders are not held open here: the file system reads by path.
+  RegularFileRead read;
+  read.status = FromSystemError(ERROR_INVALID_HANDLE);
+  return read;
+}
+
 Status CreateNewRegularFile(const std::string& text, const std::string& data) {
   // CREATE_NEW: made here or refused, whatever is there, a link included.
   Handle file(CreateFileW(NativePath(text).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

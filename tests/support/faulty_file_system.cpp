@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/paths.h"
+
 namespace pitboard::testing {
 
 namespace {
@@ -92,6 +94,15 @@ Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t co
     return Status::Failure(kInjected);
   }
   return real_->ReadFileStart(path, count, out);
+}
+
+Status FaultyFileSystem::ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                                         const std::string& name, std::uint64_t count,
+                                         FileStart& out) const {
+  const std::string path = platform::JoinPath(folderPath, name);
+  if (unreadable_.count(path) != 0) return ReadFileStart(path, count, out);
+  ++reads_[path];
+  return real_->ReadFileStartIn(folderPath, folder, name, count, out);
 }
 
 Status FaultyFileSystem::WriteBytes(const std::string& path, std::uint64_t offset,

@@ -79,6 +79,10 @@ class FaultyFileSystem final : public FileSystem {
   Status ReadBytes(const std::string& path, std::uint64_t offset, std::uint64_t count,
                    std::string& out) const override;
   Status ReadFileStart(const std::string& path, std::uint64_t count, FileStart& out) const override;
+  // Counted and failed as a reading of the folder's path and name.
+  Status ReadFileStartIn(const std::string& folderPath, const FolderDetails& folder,
+                         const std::string& name, std::uint64_t count,
+                         FileStart& out) const override;
   Status WriteBytes(const std::string& path, std::uint64_t offset,
                     const std::string& data) override;
   Status CreateNewFile(const std::string& path, const std::string& data) override;
