@@ -101,7 +101,7 @@ Status FaultyFileSystem::ReadFileStartIn(const std::string& folderPath, const Fo
                                          FileStart& out) const {
   const std::string path = platform::JoinPath(folderPath, name);
   if (unreadable_.count(path) != 0) return ReadFileStart(path, count, out);
-  ++reads_[path];
+  CountRead(path);
   return real_->ReadFileStartIn(folderPath, folder, name, count, out);
 }
 

@@ -52,13 +52,14 @@ class FaultyFileSystem final : public FileSystem {
   int changes() const { return changes_; }
   // What each change was, in order: the operation's name and its path.
   const std::vector<std::string>& changeLog() const { return changeLog_; }
-  // How often the bytes of the file at path (as given) were read.
   // How often any file's bytes were read.
   int Reads() const {
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     int reads = 0;
     for (const auto& [path, count] : reads_) reads += count;
     return reads;
   }
+  // How often the bytes of the file at path (as given) were read.
   int ReadsOf(const std::string& path) const {
     const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     const auto found = reads_.find(path);
