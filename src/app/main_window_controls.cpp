@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/game_folder.h"
+#include "platform/paths.h"
 #include "tracks/unicode_text.h"
 
 namespace pitboard {
@@ -32,6 +34,8 @@ std::vector<std::string> TextsOf(const Rows& rows, Text text) {
 MainWindowControls::MainWindowControls(WindowServices services, std::vector<std::string> driveRoots,
                                        const std::string& startFolder)
     : browser_(services.files, std::move(driveRoots), startFolder), model_(std::move(services)) {}
+
+MainWindowControls::~MainWindowControls() = default;
 
 std::string MainWindowControls::Caption() {
   return MainWindowModel::Caption(kVersionMajor, kVersionMinor, kVersionRevision);
@@ -124,6 +128,66 @@ Changed MainWindowControls::RestoreOriginalSeason() {
 }
 
 Changed MainWindowControls::UndoLastInstallation() { return Follow(model_.UndoLastInstallation()); }
+
+FindChanged MainWindowControls::OpenFind(std::function<void()> wake) {
+  if (search_ != nullptr) return FindChanged::kNothing;
+  // The game's trackset folder, as the browser spells it when it goes
+  // there: a circuit found here is then the very path File1 gives it.
+  SearchRequest request;
+  request.root = TracksetDirIn(model_.Game().GameDir);
+  request.language = model_.Naming();
+  request.cachePath = model_.Services().circuitCache;
+  std::string root;
+  if (!platform::MakeAbsolute(request.root, root).ok()) root = request.root;
+  const FindChanged changes = find_.StartWalk(root);
+  search_ = std::make_unique<FoundCircuitSearch>(std::move(request), model_.Services().files,
+                                                 std::move(wake));
+  return changes;
+}
+
+FindChanged MainWindowControls::FoundArrived() {
+  if (search_ == nullptr) return FindChanged::kNothing;
+  FoundCircuitSearch::Batch batch = search_->Take();
+  FindChanged changes = find_.AddFound(batch.circuits, batch.folders);
+  if (batch.ended) changes = changes | find_.EndWalk(batch.cancelled, batch.failure, batch.skipped);
+  return changes;
+}
+
+FindChanged MainWindowControls::CancelFind() {
+  if (search_ == nullptr || !find_.Walking()) return FindChanged::kNothing;
+  // The walk stops at its next file and says so through wake; its thread
+  // is waited for when the window closes.
+  search_->Cancel();
+  return FindChanged::kNothing;
+}
+
+FindChanged MainWindowControls::CloseFind() {
+  if (search_ == nullptr) return FindChanged::kNothing;
+  // The walk stops at its next file; its thread is waited for here, and
+  // what it found meanwhile goes with it.
+  search_->Cancel();
+  search_.reset();
+  if (!find_.Walking()) return FindChanged::kNothing;
+  return find_.EndWalk(true, "", 0);
+}
+
+FindChanged MainWindowControls::TypeFindText(const std::string& utf8) {
+  return find_.SetQuery(utf8);
+}
+
+FindChanged MainWindowControls::SortFound(FoundColumn column) { return find_.SortBy(column); }
+
+Changed MainWindowControls::ClickFound(int row) {
+  if (find_.Select(row) == FindChanged::kNothing) return Changed::kNothing;
+  return Follow(model_.ClickFoundCircuit(find_.PathOf(row)));
+}
+
+std::optional<std::string> MainWindowControls::PressFound(int row) {
+  if (find_.Select(row) == FindChanged::kNothing) return std::nullopt;
+  const std::optional<std::string> text = model_.PressFoundCircuit(find_.PathOf(row));
+  if (!text) return std::nullopt;
+  return ShownText(*text);
+}
 
 bool MainWindowControls::Exit() {
   if (!ended_) ended_ = model_.Exit();

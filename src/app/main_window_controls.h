@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/find_window_model.h"
 #include "app/folder_browser.h"
+#include "app/found_circuit_search.h"
 #include "app/hover_tips.h"
 #include "app/main_window_model.h"
 #include "app/window_services.h"
@@ -37,6 +41,8 @@ class MainWindowControls {
   // original's.
   MainWindowControls(const MainWindowControls&) = delete;
   MainWindowControls& operator=(const MainWindowControls&) = delete;
+  // A walk that still runs is cancelled, and its thread waited for.
+  ~MainWindowControls();
 
   // The caption that the Load event sets: "Pitboard v1.01.00" for this
   // program's version 1.1.0.
@@ -74,6 +80,28 @@ class MainWindowControls {
   Changed InstallNewSet();
   Changed RestoreOriginalSeason();
   Changed UndoLastInstallation();
+
+  // The find window, over the game's trackset folder. Opening it (the
+  // menu entry, Ctrl+F) starts a walk of that tree on a thread of its own
+  // unless one runs; wake is called on that thread whenever found circuits
+  // wait, and must only post a note to the window's thread, which then
+  // calls FoundArrived. Closing the find window cancels its walk; a walk is
+  // begun again at the next opening, since the tree may have changed
+  // meanwhile (the cache makes that quick).
+  FindChanged OpenFind(std::function<void()> wake);
+  FindChanged FoundArrived();
+  FindChanged CancelFind();
+  FindChanged CloseFind();
+  FindChanged TypeFindText(const std::string& utf8);
+  FindChanged SortFound(FoundColumn column);
+  // A click on a row of the table selects it and shows its circuit, which
+  // becomes CurrentFile, as a click on File1; a press reads it so and gives
+  // the text to drag (nothing, and no drag, for no row). A double-click is
+  // AddCurrentFile, a drop on List2 DropOnNewSet: the find window adds as
+  // the browser does.
+  Changed ClickFound(int row);
+  std::optional<std::string> PressFound(int row);
+  const FindWindowModel& Find() const { return find_; }
 
   // The exit flow, the same for the Exit button, "&Quitter" and closing the
   // window: true when the program ends now, and from then on for every
@@ -122,6 +150,8 @@ class MainWindowControls {
   FolderBrowser browser_;
   MainWindowModel model_;
   HoverTips tips_{model_};
+  FindWindowModel find_;
+  std::unique_ptr<FoundCircuitSearch> search_;
   bool ended_ = false;
 };
 

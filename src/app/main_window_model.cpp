@@ -169,6 +169,13 @@ Changed MainWindowModel::ClickFile(const std::string& folder, const std::string&
   return Changed::kLabels;
 }
 
+Changed MainWindowModel::ClickFoundCircuit(const std::string& path) {
+  if (path.empty()) return Changed::kNothing;
+  currentFile_ = path;
+  ShowCircuit(currentFile_);
+  return Changed::kLabels;
+}
+
 std::string MainWindowModel::ReadHoveredFile(const std::string& folder,
                                              const std::string& fileName) {
   currentFile_ = platform::JoinPath(folder, fileName);

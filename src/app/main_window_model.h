@@ -113,6 +113,12 @@ class MainWindowModel {
   // text); nothing, and no drag, for no row or no file.
   std::optional<std::string> PressInstalled(int row);
   std::optional<std::string> PressFile(const std::string& folder, const std::string& fileName);
+  // A click on a circuit of the find window's table (its full path): it
+  // becomes CurrentFile and the labels show it, as a click on a file of
+  // File1 does; a press gives the text to drag as PressFile does. A
+  // double-click or a drop then adds it as the browser's circuits are added.
+  Changed ClickFoundCircuit(const std::string& path);
+  std::optional<std::string> PressFoundCircuit(const std::string& path);
   // A drop on List2 at row, the row under the drop point worked out before
   // anything is added; -1 or a row past the end appends. Adds CurrentFile
   // with the dragged text as AddCurrentFile does; the selection stays.
@@ -174,6 +180,7 @@ class MainWindowModel {
   // The text of the last press, carried by the drag.
   const std::string& DragText() const { return dragText_; }
   const Language& Naming() const { return language_; }
+  const WindowServices& Services() const { return services_; }
 
  private:
   GameFolderServices GameServices();

@@ -43,6 +43,12 @@ std::optional<std::string> MainWindowModel::PressFile(const std::string& folder,
   return dragText_;
 }
 
+std::optional<std::string> MainWindowModel::PressFoundCircuit(const std::string& path) {
+  if (ClickFoundCircuit(path) == Changed::kNothing) return std::nullopt;
+  dragText_ = ListItemText(info_);
+  return dragText_;
+}
+
 Changed MainWindowModel::DropOnNewSet(int row) {
   // The drop row is that of the list as it was before the drop.
   const int rows = static_cast<int>(newSet_.size());

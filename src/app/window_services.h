@@ -20,9 +20,9 @@ class BusyPointer {
 // store, the message boxes and dialogs, starting programs, the pointer, the
 // program's folder (where language.dic lies), the user's data folder
 // (where the desktop learns the file types, on systems without a registry
-// editor) and the folders of the installed package (its language.dic, and
-// the types it registered); none by default. Tests pass fakes and temporary
-// folders.
+// editor), the folders of the installed package (its language.dic, and
+// the types it registered) and the cache of the searches; none by default. Tests pass fakes and
+// temporary folders.
 struct WindowServices {
   FileSystem& files;
   SettingsStore& settings;
@@ -33,6 +33,9 @@ struct WindowServices {
   std::string programFolder;
   std::string userDataFolder;
   platform::InstalledLayout installed = {};
+  // The cache file of the find window's searches (catalog/circuit_cache.h);
+  // empty for none.
+  std::string circuitCache = {};
 };
 
 }  // namespace pitboard

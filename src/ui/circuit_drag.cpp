@@ -1,8 +1,10 @@
 #include "ui/circuit_drag.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -40,7 +42,7 @@ QPixmap DragOutline(QSize size, qreal devicePixelRatio) {
   return outline;
 }
 
-CircuitDragSource::CircuitDragSource(QListWidget& list,
+CircuitDragSource::CircuitDragSource(QAbstractItemView& list,
                                      std::function<std::optional<QString>(int row)> press,
                                      QSize outline)
     : QObject(&list),
@@ -55,8 +57,8 @@ int CircuitDragSource::PressedRow(QPoint point) const {
   // Below the last row a press leaves the selection where it was.
   const QModelIndex under = list_.indexAt(point);
   if (under.isValid()) return under.row();
-  const QList<QListWidgetItem*> selected = list_.selectedItems();
-  return selected.isEmpty() ? -1 : list_.row(selected.first());
+  const QModelIndexList selected = list_.selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 bool CircuitDragSource::eventFilter(QObject* watched, QEvent* event) {

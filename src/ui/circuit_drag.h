@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractItemView;
 class QListWidget;
 class QMimeData;
 class QPixmap;
@@ -29,7 +30,7 @@ bool IsOwnCircuitDrag(const QMimeData* data);
 // of size (in the window's pixels), open inside.
 QPixmap DragOutline(QSize size, qreal devicePixelRatio);
 
-// Makes a list a drag source. A press on the list asks press for the text
+// Makes a list or a table a drag source. A press on it asks press for the text
 // to drag, with the row the press selects (the row under the pointer, else
 // the row already selected, else -1); nothing means no drag. Once the
 // pointer moves past the system's drag distance with a button held, the
@@ -37,7 +38,7 @@ QPixmap DragOutline(QSize size, qreal devicePixelRatio);
 // and release without moving stays a plain click of the list.
 class CircuitDragSource final : public QObject {
  public:
-  CircuitDragSource(QListWidget& list, std::function<std::optional<QString>(int row)> press,
+  CircuitDragSource(QAbstractItemView& list, std::function<std::optional<QString>(int row)> press,
                     QSize outline);
 
  protected:
@@ -47,7 +48,7 @@ class CircuitDragSource final : public QObject {
   int PressedRow(QPoint point) const;
   void StartDrag(const QString& rowText);
 
-  QListWidget& list_;
+  QAbstractItemView& list_;
   QObject* viewport_;
   std::function<std::optional<QString>(int row)> press_;
   QSize outline_;

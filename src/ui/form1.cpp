@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/circuit_drag.h"
+#include "ui/find_circuits_window.h"
 #include "ui/frm_help.h"
 #include "ui/list_clicks.h"
 #include "ui/list_pointer.h"
@@ -86,7 +87,10 @@ Form1::Form1(WindowServices services, std::vector<std::string> driveRoots, QWidg
   ShowDrives();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // A walk of the find window's ends before the window that it reports to.
+  controls_.CloseFind();
+}
 
 void Form1::Load(const std::string& commandLine) {
   // Centred on the screen in the window's designed size.
@@ -153,6 +157,19 @@ void Form1::Connect() {
   connect(mnuRestore_, &QAction::triggered, this,
           [this] { Apply(controls_.RestoreOriginalSeason()); });
   connect(mnuUndo_, &QAction::triggered, this, [this] { Apply(controls_.UndoLastInstallation()); });
+  connect(mnuFind_, &QAction::triggered, this, &Form1::OpenFindWindow);
+}
+
+void Form1::OpenFindWindow() {
+  if (frmFind_ == nullptr) {
+    frmFind_ = new FindCircuitsWindow(
+        controls_,
+        {[this](Changed changes) { Apply(changes); },
+         [this](const std::optional<std::string>& text) { return Carry(text); }},
+        txtItem_->size(), this);
+  }
+  // Circuits are dragged from it to the New Set, which it leaves in view.
+  frmFind_->Open(QRect(list2_->mapToGlobal(QPoint(0, 0)), list2_->size()));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -160,6 +177,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     // Every window of the program closes, the tip too, and its timer stops.
     timer1_->stop();
     if (frmHelp_ != nullptr) frmHelp_->hide();
+    if (frmFind_ != nullptr) frmFind_->hide();
+    controls_.CloseFind();
     event->accept();
     emit Ended();
     return;

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace pitboard::ui {
 
+class FindCircuitsWindow;
 class FrmHelp;
 
 // The main window: the controls and menus of the layout, each bound to the
@@ -72,6 +73,9 @@ class Form1 final : public QMainWindow {
   // The folder list and the file list, after their folder changed.
   void ShowFolder();
 
+  // The find window, made on first use, shown beside this one.
+  void OpenFindWindow();
+
   // Shows what a press read and puts its text into txtItem.
   std::optional<QString> Carry(const std::optional<std::string>& shownText);
   // A circuit dropped on List2 at point, in its viewport.
@@ -104,6 +108,7 @@ class Form1 final : public QMainWindow {
   QPushButton* command2_ = nullptr;
   QTimer* timer1_ = nullptr;
   FrmHelp* frmHelp_ = nullptr;
+  FindCircuitsWindow* frmFind_ = nullptr;  // made on first use
 
   QAction* mnuOpen_ = nullptr;
   QAction* mnuSave_ = nullptr;
@@ -114,6 +119,7 @@ class Form1 final : public QMainWindow {
   QAction* mnuGP2Path_ = nullptr;
   QAction* mnuRestore_ = nullptr;
   QAction* mnuUndo_ = nullptr;
+  QAction* mnuFind_ = nullptr;
 };
 
 }  // namespace pitboard::ui

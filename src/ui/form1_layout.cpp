@@ -203,6 +203,16 @@ void Form1::BuildMenus() {
   mnuGP2Path_ = AddEntry(*config, "mnuGP2Path", "&GP2 Location");
   mnuRestore_ = AddEntry(*config, "mnuRestore", "&Restore Original Season");
   mnuUndo_ = AddEntry(*config, "mnuUndo", "&Undo Last Installation");
+
+  // Finding a circuit anywhere below the trackset folder: a menu of its
+  // own after the others, which stay as they are. Ctrl+F works from the
+  // find window too, where it puts the focus back in the text box.
+  QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+  search->setObjectName(QStringLiteral("mnuSearch"));
+  search->setFont(SansSerif825());
+  mnuFind_ = AddEntry(*search, "mnuFind", "&Find Circuits...");
+  mnuFind_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  mnuFind_->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 }  // namespace pitboard::ui

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "ui/find_circuits_window.h"
 #include "ui/form1.h"
 #include "ui/frm_help.h"
 #include "ui/twips.h"
@@ -48,8 +49,10 @@ TipWindow Form1::WindowUnder(QPoint screenPoint) const {
 
 void Form1::TickTip() {
   // While a message box or a dialog is open, or another program is active,
-  // the tip stays as it is.
-  const bool active = QApplication::activeWindow() == this;
+  // the tip stays as it is. The find window is this program's own: over it
+  // the tip goes, as anywhere away from the lists.
+  const QWidget* activeWindow = QApplication::activeWindow();
+  const bool active = activeWindow == this || (activeWindow != nullptr && activeWindow == frmFind_);
   const TipAction action = controls_.TickTip(active, WindowUnder(QCursor::pos()));
   if (timer1_->interval() != action.intervalMs) timer1_->setInterval(action.intervalMs);
   switch (action.command) {

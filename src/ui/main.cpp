@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "catalog/circuit_cache.h"
 #include "platform/command_line_tail.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   ui::QtFileDialog dialogs;
   ui::QtBusyPointer busy;
   ui::Form1 window({*files, settings, messages, dialogs, *starter, busy, platform::ProgramFolder(),
-                    platform::UserDataFolder(), platform::PackageLayout()},
+                    platform::UserDataFolder(), platform::PackageLayout(), CircuitCachePath()},
                    platform::DriveRoots());
   messages.SetParent(&window);
   dialogs.SetParent(&window);

@@ -7,6 +7,8 @@
 #define IDI_PITBOARD 101
 // The pointer while a dragged circuit is over the New Set.
 #define IDR_DRAG_CURSOR 102
+// The main window's keys: Ctrl+F opens the find window.
+#define IDR_MAIN_ACCELERATORS 103
 
 // Controls, named as in the layout. Label1(i) is IDC_LABEL1_0 + i.
 #define IDC_LABEL10 1010
@@ -32,7 +34,14 @@
 #define IDC_LABEL1_0 1200
 #define IDC_LABEL1_7 1207
 
-// The entries of the "&File" and "&Configuration" menus.
+// The find window's controls.
+#define IDC_FIND_TEXT 1301
+#define IDC_FOUND_HEADER 1302
+#define IDC_FOUND_CIRCUITS 1303
+#define IDC_FIND_STATUS 1304
+#define IDC_CANCEL_FIND 1305
+
+// The entries of the "&File", "&Configuration" and "&Search" menus.
 #define IDM_OPEN 2001
 #define IDM_SAVE 2002
 #define IDM_SAVE_AS 2003
@@ -42,3 +51,4 @@
 #define IDM_GP2_PATH 2101
 #define IDM_RESTORE 2102
 #define IDM_UNDO 2103
+#define IDM_FIND 2201

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "catalog/circuit_cache.h"
 #include "platform/command_line_tail.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
@@ -38,10 +39,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   // Left for the system to take down with the process, at once: destroying
   // the window's controls one by one costs, under Wine, half as long as
   // drawing them.
-  winui::MainWindow& window =
-      *new winui::MainWindow({*files, settings, messages, dialogs, *starter, busy,
-                              platform::ProgramFolder(), platform::UserDataFolder()},
-                             platform::DriveRoots());
+  winui::MainWindow& window = *new winui::MainWindow(
+      {*files, settings, messages, dialogs, *starter, busy, platform::ProgramFolder(),
+       platform::UserDataFolder(), platform::InstalledLayout{}, CircuitCachePath()},
+      platform::DriveRoots());
   messages.SetOwner(window.Handle());
   dialogs.SetOwner(window.Handle());
 
@@ -55,7 +56,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     const bool lastPaint =
         quitAfterFirstPaint && message.message == WM_PAINT && message.hwnd == window.Handle();
-    if (!IsDialogMessageW(window.Handle(), &message)) {
+    if (!winui::MainWindow::TakesKeys(window.Handle(), message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <string_view>
 #include <utility>
 
 #include "winui/main_window_frame.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(WindowServices services, std::vector<std::string> driveRo
       twips_(Twips::OfScreen()) {
   RegisterWindowClass(&MainWindow::WindowProcedure);
   menu_ = LoadMenuW(ThisModule(), MAKEINTRESOURCEW(IDR_MAIN_MENU));
+  keys_ = LoadAcceleratorsW(ThisModule(), MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS));
   const SIZE size = MainWindowOuterSize(twips_);
   // The designed caption, until the Load event sets the program's.
   CreateWindowExW(0, kWindowClass, WideOfUtf8(kApplicationTitle).c_str(), kMainWindowStyle,
@@ -53,6 +55,9 @@ MainWindow::MainWindow(WindowServices services, std::vector<std::string> driveRo
 }
 
 MainWindow::~MainWindow() {
+  // A walk of the find window's ends before the windows it reports to.
+  controls_.CloseFind();
+  findWindow_.reset();
   if (window_ != nullptr) DestroyWindow(window_);
   DeleteFonts();
 }
@@ -69,6 +74,21 @@ void MainWindow::Load(const std::string& commandLine) {
   SetWindowTextW(window_, WideOfUtf8(MainWindowControls::Caption()).c_str());
   Apply(controls_.Start(commandLine));
   SetTimer(window_, kTimer1, static_cast<UINT>(controls_.Tips().IntervalMs()), nullptr);
+}
+
+bool MainWindow::TakesKeys(HWND mainWindow, MSG& message) {
+  wchar_t windowClass[32] = {};
+  GetClassNameW(mainWindow, windowClass, 32);
+  auto* self = std::wstring_view(windowClass) == kWindowClass
+                   ? reinterpret_cast<MainWindow*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA))
+                   : nullptr;
+  if (self == nullptr) return IsDialogMessageW(mainWindow, &message) != FALSE;
+  if (self->keys_ != nullptr && !self->Ended() &&
+      TranslateAcceleratorW(mainWindow, self->keys_, &message))
+    return true;
+  if (self->findWindow_ != nullptr && IsDialogMessageW(self->findWindow_->Handle(), &message))
+    return true;
+  return IsDialogMessageW(mainWindow, &message) != FALSE;
 }
 
 LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -285,6 +305,9 @@ void MainWindow::Chosen(int id) {
     case IDM_UNDO:
       Apply(controls_.UndoLastInstallation());
       break;
+    case IDM_FIND:
+      OpenFindWindow();
+      break;
     default:
       break;
   }
@@ -297,12 +320,31 @@ void MainWindow::Exit() {
   // Every window of the program goes, the tip too, and its timer stops.
   KillTimer(window_, kTimer1);
   if (frmHelp_ != nullptr) frmHelp_->Hide();
+  controls_.CloseFind();
+  if (findWindow_ != nullptr) ShowWindow(findWindow_->Handle(), SW_HIDE);
   ShowWindow(window_, SW_HIDE);
   // The program's message loop ends on the quit message: an exit by a
   // message sent to the window (another program's click on Exit, the
   // system closing it) is handled inside GetMessage, which returns only
   // for a message posted after it.
   PostQuitMessage(0);
+}
+
+void MainWindow::OpenFindWindow() {
+  if (findWindow_ == nullptr) {
+    findWindow_ = std::make_unique<FindCircuitsWindow>(
+        controls_,
+        FindCircuitsWindow::MainWindowParts{
+            [this](Changed changes) { Apply(changes); },
+            [this](HWND list, POINT point, const std::optional<std::string>& text) {
+              Carry(list, point, text);
+            }},
+        window_, sansSerif_, *drag_);
+  }
+  // Circuits are dragged from it to the New Set, which it leaves in view.
+  RECT newSet{};
+  GetWindowRect(Control(IDC_LIST2), &newSet);
+  findWindow_->Open(newSet);
 }
 
 void MainWindow::Apply(Changed changes) {

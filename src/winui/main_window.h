@@ -4,12 +4,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window_controls.h"
 #include "winui/circuit_drag.h"
 #include "winui/control_ids.h"
+#include "winui/find_circuits_window.h"
 #include "winui/frm_help.h"
 #include "winui/layout_place.h"
 #include "winui/twips.h"
@@ -39,7 +41,15 @@ class MainWindow {
   // the game folder, the installed set) and takes the command-line text.
   void Load(const std::string& commandLine);
 
+  // What the program's message loop asks of each message before it hands
+  // it on: the window's keys (Ctrl+F) and the keys that move between the
+  // controls of mainWindow and of its find window, and press their
+  // buttons. True when the message was taken.
+  static bool TakesKeys(HWND mainWindow, MSG& message);
+
   HWND Handle() const { return window_; }
+  // The find window, once it has been opened; nullptr before.
+  const FindCircuitsWindow* Find() const { return findWindow_.get(); }
   // The control of an id of control_ids.h (IDC_...).
   HWND Control(int id) const { return GetDlgItem(window_, id); }
   // What the window draws itself of its layout, as a form draws its
@@ -114,6 +124,11 @@ class MainWindow {
   // main_window_drag.cpp: drag and drop from List1 and File1 onto List2.
   // A press on a row of id at point, after the list box selected it.
   void Press(int id, POINT point);
+  // A press on list at point that read a circuit with text to drag (none:
+  // no drag): the labels show it, txtItem takes the text, a drag may begin.
+  void Carry(HWND list, POINT point, const std::optional<std::string>& text);
+  // The menu entry "&Find Circuits..." and Ctrl+F.
+  void OpenFindWindow();
   // A circuit dropped on List2 at point, in its client area.
   void DropOnNewSet(POINT point);
 
@@ -146,6 +161,8 @@ class MainWindow {
   HWND focused_ = nullptr;                   // the control to focus when the window is active again
   std::unique_ptr<CircuitDrag> drag_;
   std::unique_ptr<FrmHelp> frmHelp_;  // made on first use
+  HACCEL keys_ = nullptr;
+  std::unique_ptr<FindCircuitsWindow> findWindow_;  // made on first use
 };
 
 }  // namespace pitboard::winui

@@ -1,4 +1,4 @@
-// Drag and drop from List1 and File1 onto List2: a press reads the circuit
+// Drag and drop from List1, File1 and the find window's table onto List2: a press reads the circuit
 // and puts its text into txtItem, CircuitDrag follows the mouse, and a drop
 // adds the circuit at the row under the drop point.
 #include <optional>
@@ -14,8 +14,11 @@ void MainWindow::Press(int id, POINT point) {
   // The row the press selected; below the last row, the row selected
   // before, or none.
   const int row = SelectedRow(id);
-  const std::optional<std::string> text =
-      id == IDC_LIST1 ? controls_.PressInstalled(row) : controls_.PressFile(row);
+  Carry(Control(id), point,
+        id == IDC_LIST1 ? controls_.PressInstalled(row) : controls_.PressFile(row));
+}
+
+void MainWindow::Carry(HWND list, POINT point, const std::optional<std::string>& text) {
   if (!text) return;
   // The press read the circuit as a click does, also on the row already
   // selected, which the list box tells no click of before the release.
@@ -24,7 +27,7 @@ void MainWindow::Press(int id, POINT point) {
   SetWindowTextW(item, WideOfUtf8(*text).c_str());
   RECT place{};
   GetWindowRect(item, &place);
-  drag_->Pressed(Control(id), point, {place.right - place.left, place.bottom - place.top});
+  drag_->Pressed(list, point, {place.right - place.left, place.bottom - place.top});
 }
 
 void MainWindow::DropOnNewSet(POINT point) {

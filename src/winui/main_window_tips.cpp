@@ -45,8 +45,11 @@ TipWindow MainWindow::WindowUnder(POINT screen) const {
 
 void MainWindow::TickTip() {
   // While a message box or a dialog is open, or another program is active,
-  // the tip stays as it is.
-  const bool active = GetActiveWindow() == window_;
+  // the tip stays as it is. The find window is this program's own: over it
+  // the tip goes, as anywhere away from the lists.
+  const HWND activeWindow = GetActiveWindow();
+  const bool active =
+      activeWindow == window_ || (findWindow_ != nullptr && activeWindow == findWindow_->Handle());
   POINT pointer{};
   GetCursorPos(&pointer);
   const int interval = controls_.Tips().IntervalMs();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,111 @@ TEST_F(MainWindowControlsTest, AsksTheExitQuestionOnce) {
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, "Exit");
   EXPECT_EQ(controls.NewSetRowTexts().size(), 1u);
+}
+
+// The find window's walk, its wakes taken as the window's thread takes
+// its posted notes, until the walk has ended.
+class FindWalk {
+ public:
+  std::function<void()> Wake() {
+    return [this] {
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++wakes_;
+      }
+      woken_.notify_all();
+    };
+  }
+  void TakeUntilEnded(MainWindowControls& controls) {
+    for (int tries = 0; tries < 1000 && controls.Find().Walking(); ++tries) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        woken_.wait_for(lock, std::chrono::milliseconds(10), [this] { return wakes_ > 0; });
+        wakes_ = 0;
+      }
+      controls.FoundArrived();
+    }
+    ASSERT_FALSE(controls.Find().Walking()) << "the walk did not end";
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  int wakes_ = 0;
+};
+
+// A circuit of the find window's table is chosen, added and dropped as a
+// file of File1 is: the same path, the same row text, the same rules.
+TEST_F(MainWindowControlsTest, TheFindWindowAddsAsTheBrowserDoes) {
+  MainWindowControls& controls = Start();
+  FindWalk walk;
+  EXPECT_TRUE(Has(controls.OpenFind(walk.Wake()), FindChanged::kStatus));
+  EXPECT_EQ(controls.OpenFind(walk.Wake()), FindChanged::kNothing) << "a second walk began";
+  walk.TakeUntilEnded(controls);
+  EXPECT_EQ(controls.Find().Status(), "12 circuits");
+
+  controls.TypeFindText("COTE");
+  ASSERT_EQ(controls.Find().RowCount(), 1);
+  EXPECT_EQ(controls.ClickFound(0), Changed::kLabels);
+  EXPECT_EQ(controls.Model().CurrentFile(), Trackset("cote.dat"));
+  EXPECT_EQ(controls.LabelTexts()[0], "Circuit de la C\u00F4te");
+  EXPECT_EQ(controls.AddCurrentFile(), Changed::kNewSet);
+  // The same file from File1 is the same path: already in the New Set.
+  ASSERT_EQ(controls.ClickFile(2), Changed::kLabels);
+  EXPECT_EQ(controls.AddCurrentFile(), Changed::kNothing);
+
+  // A press gives the text to drag; the drop puts it at the row.
+  controls.TypeFindText("lakeside");
+  EXPECT_EQ(controls.PressFound(0), "Lakeside Park, Canada, 1997");
+  EXPECT_EQ(controls.Find().SelectedRow(), 0);
+  EXPECT_EQ(controls.DropOnNewSet(0), Changed::kNewSet);
+  EXPECT_EQ(controls.NewSetRowTexts(),
+            (std::vector<std::string>{"Lakeside Park, Canada, 1997",
+                                      "Circuit de la C\u00F4te, France, 1998"}));
+  EXPECT_EQ(controls.Model().NewSet()[0], Trackset("lakeside.dat"));
+  for (const int row : {-1, 1}) {
+    EXPECT_EQ(controls.ClickFound(row), Changed::kNothing) << row;
+    EXPECT_EQ(controls.PressFound(row), std::nullopt) << row;
+  }
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+// The seventeenth circuit is refused as the browser refuses it, by
+// double-click and by drop.
+TEST_F(MainWindowControlsTest, TheFindWindowsSeventeenthAddIsRefused) {
+  MainWindowControls& controls = Start();
+  FindWalk walk;
+  controls.OpenFind(walk.Wake());
+  walk.TakeUntilEnded(controls);
+  for (int row = 0; row < 16; ++row) {
+    ASSERT_EQ(controls.ClickInstalled(row), Changed::kLabels);
+    ASSERT_EQ(controls.AddCurrentFile(), Changed::kNewSet);
+  }
+  const std::vector<std::string> full = controls.NewSetRowTexts();
+  ASSERT_EQ(controls.ClickFound(3), Changed::kLabels);
+  EXPECT_EQ(controls.AddCurrentFile(), Changed::kNothing);
+  ASSERT_TRUE(controls.PressFound(4));
+  EXPECT_EQ(controls.DropOnNewSet(2), Changed::kNothing);
+  EXPECT_EQ(controls.NewSetRowTexts(), full);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  for (const testing::FakeMessageBox::Shown& shown : messages_.shown) {
+    EXPECT_EQ(shown.text, "You can not add more than 16 track to your track set.");
+    EXPECT_EQ(shown.style, MessageStyle::kOk);
+    EXPECT_EQ(shown.title, "Pitboard");
+  }
+}
+
+// Closing the find window stops its walk; the next opening walks again.
+TEST_F(MainWindowControlsTest, ClosingTheFindWindowStopsItsWalk) {
+  MainWindowControls& controls = Start();
+  FindWalk walk;
+  controls.OpenFind(walk.Wake());
+  controls.CloseFind();
+  EXPECT_FALSE(controls.Find().Walking());
+  EXPECT_EQ(controls.CloseFind(), FindChanged::kNothing);
+  EXPECT_TRUE(Has(controls.OpenFind(walk.Wake()), FindChanged::kRows));
+  walk.TakeUntilEnded(controls);
+  EXPECT_EQ(controls.Find().Status(), "12 circuits");
 }
 
 TEST_F(MainWindowControlsTest, ShowsTheVersionInTheCaption) {

@@ -28,6 +28,27 @@ const std::map<std::string, std::vector<std::string>>& TracksetLabels() {
       {"bergheim.dat",
        {"Circuit Bergheim", "Austria", "Pitboard Demo", "Lena Hofer", "1998", "Formula 1",
         "Alpine Grand Prix", "71"}},
+      {"azzurro.dat",
+       {"Autodromo Porto Azzurro", "Italy", "Pitboard Demo", "Marco Fabbri", "1997", "Formula 1",
+        "Gran Premio del Mare", "64"}},
+      {"dourada.dat",
+       {"Costa Dourada", "Portugal", "Pitboard Demo", "Rui Matos", "1996", "Formula 1",
+        "Grande Pr\u00E9mio da Costa", "69"}},
+      {"kirinbay.dat",
+       {"Kirin Bay Circuit", "Japan", "Pitboard Demo", "Kenji Arai", "1997", "Formula 1", "Bay Cup",
+        "53"}},
+      {"ostra.dat",
+       {"\u00D6stra Vallen", "Sweden", "Pitboard Demo", "Erik Dahl", "1998", "Demo Cup",
+        "Nordic Cup", "80"}},
+      {"pinewood.dat",
+       {"Pinewood Ring", "Great Britain", "Pitboard Demo", "Tom Ashby", "1996", "Formula 1",
+        "Pinewood Trophy", "58"}},
+      {"redmesa.dat",
+       {"Red Mesa Raceway", "USA", "Pitboard Demo", "Dana Brooks", "1996", "Demo Cup",
+        "Desert Grand Prix", "75"}},
+      {"waldberg.dat",
+       {"Waldbergring", "Germany", "Pitboard Demo", "Klaus Brenner", "1996", "Formula 1",
+        "Preis von Waldberg", "67"}},
   };
   return labels;
 }
@@ -49,6 +70,23 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& files) {
   std::vector<std::string> rows;
   for (const std::string& file : files) rows.push_back(RowOf(file));
   return rows;
+}
+
+std::string FoundRowOf(const std::string& file) {
+  const std::vector<std::string> labels = LabelsOf(file);
+  // Name, country, year, laps, length (never known), author, folder.
+  return labels[0] + " | " + labels[1] + " | " + labels[4] + " | " + labels[7] + " |  | " +
+         labels[3] + " | trackset";
+}
+
+std::vector<std::string> FoundRowsOf(const std::vector<std::string>& files) {
+  std::vector<std::string> rows;
+  for (const std::string& file : files) rows.push_back(FoundRowOf(file));
+  return rows;
+}
+
+Circuit Found(const std::string& file) {
+  return {ListBox::kFoundCircuits, FoundRowOf(file), 0, TracksetFile(file), RowOf(file)};
 }
 
 std::string TracksetFile(const std::string& file) { return "%T/" + file; }

@@ -16,6 +16,9 @@ std::string RowOf(const std::string& file);
 std::vector<std::string> RowsOf(const std::vector<std::string>& files);
 // The eight label texts of a trackset file.
 std::vector<std::string> LabelsOf(const std::string& file);
+// The row of a trackset file in the find window's table.
+std::string FoundRowOf(const std::string& file);
+std::vector<std::string> FoundRowsOf(const std::vector<std::string>& files);
 // The trackset files' path, "%T/" + file.
 std::string TracksetFile(const std::string& file);
 std::vector<std::string> TracksetFiles(const std::vector<std::string>& files);
@@ -49,6 +52,8 @@ struct Circuit {
 // A file of the trackset folder, from File1.
 Circuit Custom(const std::string& file);
 std::vector<Circuit> Customs(std::initializer_list<const char*> files);
+// A file of the trackset folder, from the find window's table.
+Circuit Found(const std::string& file);
 // An installed circuit, from List1.
 Circuit Game(int index);
 std::vector<Circuit> Games(int first, int last);

@@ -41,6 +41,17 @@ void ClickRow(WindowDriver& window, ListBox list, int row) {
 void Play(const Gesture& gesture, ScenarioWorld& world, WindowDriver& window) {
   if (gesture.kind == Gesture::Kind::kChoose) {
     window.Choose(gesture.command);
+    // Opened, the find window walks the trackset folder: the player waits
+    // for it.
+    if (gesture.command == Command::kFindCircuits) window.WaitForSearch();
+    return;
+  }
+  if (gesture.kind == Gesture::Kind::kFindText) {
+    window.TypeFindText(gesture.path);
+    return;
+  }
+  if (gesture.kind == Gesture::Kind::kSortFound) {
+    window.SortFound(gesture.column);
     return;
   }
   if (gesture.kind == Gesture::Kind::kFileVanishes) {
@@ -67,6 +78,7 @@ void Play(const Gesture& gesture, ScenarioWorld& world, WindowDriver& window) {
       // The player selects the row first with a click, then types.
       if (*row >= 0) ClickRow(window, gesture.list, *row);
       window.Type(gesture.list, gesture.key);
+      if (gesture.key == Key::kFind) window.WaitForSearch();
       return;
     default:
       return;
@@ -182,6 +194,13 @@ void CheckExpected(const Expected& expected, ScenarioWorld& world, WindowDriver&
   }
   if (expected.busy) {
     EXPECT_EQ(world.busy.calls, *expected.busy) << "the busy pointer";
+  }
+
+  if (expected.findShown) {
+    EXPECT_EQ(window.FindShown(), *expected.findShown) << "whether the find window is on screen";
+  }
+  if (expected.findStatus) {
+    EXPECT_EQ(window.FindStatus(), *expected.findStatus) << "the find window's status line";
   }
 
   EXPECT_EQ(window.Ended(), expected.ended) << "whether the program ended";

@@ -14,6 +14,8 @@ const char* NameOf(ListBox list) {
       return "Dir1";
     case ListBox::kDrive1:
       return "Drive1";
+    case ListBox::kFoundCircuits:
+      return "FoundCircuits";
   }
   return "?";
 }
@@ -44,6 +46,10 @@ const char* NameOf(Command command) {
       return "mnuUndo";
     case Command::kCloseWindow:
       return "the close box";
+    case Command::kFindCircuits:
+      return "mnuFind";
+    case Command::kCancelFind:
+      return "CancelFind";
   }
   return "?";
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/find_window_model.h"
 #include "app/window_services.h"
 
 namespace pitboard::scenarios {
 
-// The window's lists, by their names in the layout.
-enum class ListBox { kList1, kList2, kFile1, kDir1, kDrive1 };
+// The window's lists, by their names in the layout; and the find window's
+// table of found circuits, whose rows read as their cells joined by " | ".
+enum class ListBox { kList1, kList2, kFile1, kDir1, kDrive1, kFoundCircuits };
 
 // What the player chooses with a button, a menu entry or the window's frame.
 enum class Command {
@@ -24,6 +26,8 @@ enum class Command {
   kRestoreOriginal,  // mnuRestore
   kUndoLast,         // mnuUndo
   kCloseWindow,      // the close box of the window's frame
+  kFindCircuits,     // mnuFind, "&Find Circuits..." in the "&Search" menu
+  kCancelFind,       // the find window's Cancel button
 };
 
 // The name of a list or a command in the layout ("List1", "Command3",
@@ -31,8 +35,9 @@ enum class Command {
 const char* NameOf(ListBox list);
 const char* NameOf(Command command);
 
-// A key typed while a list has the focus; the up arrow moves its selection.
-enum class Key { kPlus, kMinus, kDelete, kEnter, kUp };
+// A key typed while a list has the focus; the up arrow moves its selection;
+// Ctrl+F opens the find window.
+enum class Key { kPlus, kMinus, kDelete, kEnter, kUp, kFind };
 
 // Where a drag ends on List2: on a row, or below its last row.
 inline constexpr int kBelowLastRow = -1;
@@ -61,6 +66,14 @@ class WindowDriver {
   // Gives list the focus and types key.
   virtual void Type(ListBox list, Key key) = 0;
   virtual void Choose(Command command) = 0;
+  // Types text into the find window's text box, letter by letter, after
+  // what it holds.
+  virtual void TypeFindText(const std::string& text) = 0;
+  // Clicks the header of the find window's column.
+  virtual void SortFound(FoundColumn column) = 0;
+  // Waits, as the player does, until the find window's status line no
+  // longer says that the search goes on.
+  virtual void WaitForSearch() = 0;
 
   // The rows of a list as shown, top to bottom.
   virtual std::vector<std::string> Rows(ListBox list) const = 0;
@@ -76,6 +89,9 @@ class WindowDriver {
   virtual bool Shown() const = 0;
   // Whether the exit flow ended the program.
   virtual bool Ended() const = 0;
+  // Whether the find window is on screen, and its status line.
+  virtual bool FindShown() const = 0;
+  virtual std::string FindStatus() const = 0;
 };
 
 }  // namespace pitboard::scenarios

@@ -52,7 +52,7 @@ const std::vector<WindowScenario>& WindowScenarios() {
   static const std::vector<WindowScenario> all = [] {
     std::vector<WindowScenario> table;
     for (auto part : {StartUpScenarios, CommandLineScenarios, ClickScenarios, EditingScenarios,
-                      TrackListScenarios, GameScenarios, LeavingScenarios}) {
+                      TrackListScenarios, GameScenarios, LeavingScenarios, FindScenarios}) {
       std::vector<WindowScenario> rows = part();
       table.insert(table.end(), rows.begin(), rows.end());
     }

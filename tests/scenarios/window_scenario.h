@@ -80,14 +80,25 @@ inline std::vector<Arrangement> StoredDemoGame(std::initializer_list<Arrangement
 
 // What the player does, and what happens around the window meanwhile.
 struct Gesture {
-  enum class Kind { kClick, kDoubleClick, kDrag, kType, kChoose, kFileVanishes, kMediumGone };
+  enum class Kind {
+    kClick,
+    kDoubleClick,
+    kDrag,
+    kType,
+    kChoose,
+    kFileVanishes,
+    kMediumGone,
+    kFindText,
+    kSortFound
+  };
   Kind kind = Kind::kClick;
   ListBox list = ListBox::kList1;
   RowRef row = kNoRow;
   int toRow = kBelowLastRow;
   Key key = Key::kEnter;
   Command command = Command::kExit;
-  std::string path{};
+  std::string path{};  // kFileVanishes; the text typed for kFindText
+  FoundColumn column = FoundColumn::kName;
 };
 
 inline Gesture Click(ListBox list, RowRef row) { return {Gesture::Kind::kClick, list, row}; }
@@ -114,6 +125,18 @@ inline Gesture FileVanishes(std::string path) {
 }
 // The game's medium goes away: from now on every change of a file fails.
 inline Gesture MediumGone() { return {Gesture::Kind::kMediumGone}; }
+// Typed into the find window's text box.
+inline Gesture FindText(std::string text) {
+  Gesture gesture{Gesture::Kind::kFindText};
+  gesture.path = text;
+  return gesture;
+}
+// A click on the header of a column of the find window's table.
+inline Gesture SortFound(FoundColumn column) {
+  Gesture gesture{Gesture::Kind::kSortFound};
+  gesture.column = column;
+  return gesture;
+}
 
 // Gestures written in groups, played in order.
 std::vector<Gesture> Steps(std::initializer_list<std::vector<Gesture>> groups);
@@ -183,6 +206,9 @@ struct Expected {
   // The busy pointer's changes, true for busy.
   std::optional<std::vector<bool>> busy{};
   std::map<Command, bool> enabled{};
+  // Whether the find window is on screen, and its status line.
+  std::optional<bool> findShown{};
+  std::optional<std::string> findStatus{};
   bool ended = false;
 };
 
@@ -214,5 +240,6 @@ std::vector<WindowScenario> EditingScenarios();
 std::vector<WindowScenario> TrackListScenarios();
 std::vector<WindowScenario> GameScenarios();
 std::vector<WindowScenario> LeavingScenarios();
+std::vector<WindowScenario> FindScenarios();
 
 }  // namespace pitboard::scenarios

@@ -71,7 +71,7 @@ std::optional<std::uint64_t> FaultyFileSystem::FileLength(const std::string& pat
 
 Status FaultyFileSystem::ReadBytes(const std::string& path, std::uint64_t offset,
                                    std::uint64_t count, std::string& out) const {
-  ++reads_[path];
+  CountRead(path);
   if (unreadable_.count(path) != 0) {
     out.clear();
     return Status::Failure(kInjected);
@@ -91,7 +91,7 @@ bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) cons
 
 Status FaultyFileSystem::ReadFileStart(const std::string& path, std::uint64_t count,
                                        FileStart& out) const {
-  ++reads_[path];
+  CountRead(path);
   if (unreadable_.count(path) != 0) {
     out = FileStart();
     out.found = real_->IsFile(path);
@@ -105,7 +105,7 @@ Status FaultyFileSystem::ReadFileStartIn(const std::string& folderPath, const Fo
                                          FileStart& out) const {
   const std::string path = platform::JoinPath(folderPath, name);
   if (unreadable_.count(path) != 0) return ReadFileStart(path, count, out);
-  ++reads_[path];
+  CountRead(path);
   return real_->ReadFileStartIn(folderPath, folder, name, count, out);
 }
 

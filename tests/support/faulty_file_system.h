@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,14 +57,16 @@ class FaultyFileSystem final : public FileSystem {
   int changes() const { return changes_; }
   // What each change was, in order: the operation's name and its path.
   const std::vector<std::string>& changeLog() const { return changeLog_; }
-  // How often the bytes of the file at path (as given) were read.
   // How often any file's bytes were read.
   int Reads() const {
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     int reads = 0;
     for (const auto& [path, count] : reads_) reads += count;
     return reads;
   }
+  // How often the bytes of the file at path (as given) were read.
   int ReadsOf(const std::string& path) const {
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
     const auto found = reads_.find(path);
     return found != reads_.end() ? found->second : 0;
   }
@@ -124,7 +127,20 @@ class FaultyFileSystem final : public FileSystem {
   bool tornExit_ = false;
   std::vector<std::string> changeLog_;
   std::set<std::string> unreadable_;
+  // Counted under a lock: a window's search reads on a thread of its own.
+  // A moved file system takes a lock of its own.
+  struct ReadsLock {
+    ReadsLock() = default;
+    ReadsLock(ReadsLock&&) noexcept {}
+    ReadsLock& operator=(ReadsLock&&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  mutable ReadsLock readsLock_;
   mutable std::map<std::string, int> reads_;
+  void CountRead(const std::string& path) const {
+    const std::lock_guard<std::mutex> lock(readsLock_.mutex);
+    ++reads_[path];
+  }
 };
 
 }  // namespace pitboard::testing

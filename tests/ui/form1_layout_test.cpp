@@ -137,11 +137,14 @@ class Form1LayoutTest final : public QObject {
   void theMenus() {
     WindowFixture& f = *fixture_;
     const QList<QAction*> menus = f.form_->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    // The layout's two menus, then the find window's after them.
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("mnuFile"));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Configuration"));
     QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("mnuConfig"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Search"));
+    QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("mnuSearch"));
 
     struct Entry {
       const char* name;
@@ -171,6 +174,11 @@ class Form1LayoutTest final : public QObject {
     QCOMPARE(config[1]->text(), QStringLiteral("&Restore Original Season"));
     QCOMPARE(config[2]->objectName(), QStringLiteral("mnuUndo"));
     QCOMPARE(config[2]->text(), QStringLiteral("&Undo Last Installation"));
+    const QList<QAction*> search = menus[2]->menu()->actions();
+    QCOMPARE(search.size(), 1);
+    QCOMPARE(search[0]->objectName(), QStringLiteral("mnuFind"));
+    QCOMPARE(search[0]->text(), QStringLiteral("&Find Circuits..."));
+    QCOMPARE(search[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
   }
 
   void theHiddenCarrierAndTheTimer() {
@@ -212,9 +220,10 @@ class Form1LayoutTest final : public QObject {
 
     // The menus and their entries by their texts.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form_->menuBar());
-    QCOMPARE(bar->childCount(), 2);
+    QCOMPARE(bar->childCount(), 3);
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("File"));
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Configuration"));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Search"));
     QAccessibleInterface* file =
         QAccessible::queryAccessibleInterface(f.form_->findChild<QMenu*>("mnuFile"));
     QCOMPARE(file->child(0)->text(QAccessible::Name), QStringLiteral("Open"));

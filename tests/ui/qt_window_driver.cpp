@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 #include <utility>
@@ -41,10 +45,15 @@ std::unique_ptr<QMimeData> CopyOf(const QMimeData& data) {
   return copy;
 }
 
-// "&Install Set" and "&Exit" are buttons of the window.
+// "&Install Set" and "&Exit" are buttons of the window, Cancel one of the
+// find window.
 bool IsButton(Command command) {
-  return command == Command::kInstallSet || command == Command::kExit;
+  return command == Command::kInstallSet || command == Command::kExit ||
+         command == Command::kCancelFind;
 }
+
+// How long a player waits at most for a search of the demo's trackset.
+constexpr int kLongestSearchMs = 10000;
 
 }  // namespace
 
@@ -67,15 +76,33 @@ T* QtWindowDriver::Find(const char* name) const {
   return found;
 }
 
-QListWidget* QtWindowDriver::List(ListBox list) const {
+QAbstractItemView* QtWindowDriver::List(ListBox list) const {
   if (list == ListBox::kDrive1) {
     ADD_FAILURE() << "Drive1 is a drop-down list";
     return nullptr;
   }
+  if (list == ListBox::kFoundCircuits) {
+    QWidget* find = FindWindow();
+    if (find == nullptr) {
+      ADD_FAILURE() << "the find window was never opened";
+      return nullptr;
+    }
+    return find->findChild<QTableView*>(QLatin1String(scenarios::NameOf(list)));
+  }
   return Find<QListWidget>(scenarios::NameOf(list));
 }
 
+QWidget* QtWindowDriver::FindWindow() const {
+  return form_->findChild<QWidget*>(QStringLiteral("FindCircuits"));
+}
+
 QAbstractButton* QtWindowDriver::Button(Command command) const {
+  if (command == Command::kCancelFind) {
+    QWidget* find = FindWindow();
+    return find == nullptr
+               ? nullptr
+               : find->findChild<QPushButton*>(QLatin1String(scenarios::NameOf(command)));
+  }
   return IsButton(command) ? Find<QPushButton>(scenarios::NameOf(command)) : nullptr;
 }
 
@@ -89,18 +116,18 @@ QComboBox* QtWindowDriver::Drives() const {
   return Find<QComboBox>(scenarios::NameOf(ListBox::kDrive1));
 }
 
-QPoint QtWindowDriver::RowPoint(QListWidget& list, int row) const {
-  QListWidgetItem* item = list.item(row);
-  if (item == nullptr) {
+QPoint QtWindowDriver::RowPoint(QAbstractItemView& list, int row) const {
+  const QModelIndex index = list.model()->index(row, 0);
+  if (!index.isValid()) {
     ADD_FAILURE() << list.objectName().toStdString() << " has no row " << row;
     return {};
   }
-  list.scrollToItem(item);
-  return list.visualItemRect(item).center();
+  list.scrollTo(index);
+  return list.visualRect(index).center();
 }
 
 void QtWindowDriver::Click(ListBox list, int row) {
-  QListWidget* widget = List(list);
+  QAbstractItemView* widget = List(list);
   if (widget == nullptr) return;
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, RowPoint(*widget, row));
 }
@@ -128,7 +155,7 @@ void QtWindowDriver::ChooseDrive(int row) {
 }
 
 void QtWindowDriver::DoubleClick(ListBox list, int row) {
-  QListWidget* widget = List(list);
+  QAbstractItemView* widget = List(list);
   if (widget == nullptr) return;
   // As the system sends a double-click: press, release, the double-click's
   // press, release.
@@ -139,7 +166,7 @@ void QtWindowDriver::DoubleClick(ListBox list, int row) {
 }
 
 QPoint QtWindowDriver::DropPoint(int toRow) const {
-  QListWidget& list = *List(ListBox::kList2);
+  auto& list = *static_cast<QListWidget*>(List(ListBox::kList2));
   if (toRow != scenarios::kBelowLastRow) return RowPoint(list, toRow);
   const int rows = list.count();
   if (rows == 0) return {list.viewport()->width() / 2, 5};
@@ -150,8 +177,8 @@ QPoint QtWindowDriver::DropPoint(int toRow) const {
 }
 
 void QtWindowDriver::Drag(ListBox from, int row, int toRow) {
-  QListWidget* source = List(from);
-  QListWidget* target = List(ListBox::kList2);
+  QAbstractItemView* source = List(from);
+  QAbstractItemView* target = List(ListBox::kList2);
   if (source == nullptr || target == nullptr) return;
   QWidget* viewport = source->viewport();
   const QPoint pressed = RowPoint(*source, row);
@@ -206,7 +233,43 @@ void QtWindowDriver::Type(ListBox list, Key key) {
     case Key::kUp:
       QTest::keyClick(widget, Qt::Key_Up);
       return;
+    case Key::kFind:
+      QTest::keyClick(widget, Qt::Key_F, Qt::ControlModifier);
+      return;
   }
+}
+
+void QtWindowDriver::TypeFindText(const std::string& text) {
+  QWidget* find = FindWindow();
+  auto* box = find == nullptr ? nullptr : find->findChild<QLineEdit*>(QStringLiteral("FindText"));
+  if (box == nullptr) {
+    ADD_FAILURE() << "no find window's text box to type in";
+    return;
+  }
+  box->setFocus(Qt::MouseFocusReason);
+  box->end(false);
+  QTest::keyClicks(box, QString::fromStdString(text));
+}
+
+void QtWindowDriver::SortFound(FoundColumn column) {
+  auto* table = static_cast<QTableView*>(List(ListBox::kFoundCircuits));
+  if (table == nullptr) return;
+  QHeaderView* header = table->horizontalHeader();
+  const int section = static_cast<int>(column);
+  table->scrollTo(table->model()->index(0, section));
+  const QPoint point(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                     header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+}
+
+void QtWindowDriver::WaitForSearch() {
+  if (!QTest::qWaitFor([this] { return FindShown(); }, kLongestSearchMs)) {
+    ADD_FAILURE() << "the find window did not show";
+    return;
+  }
+  const bool ended =
+      QTest::qWaitFor([this] { return FindStatus().rfind("Searching", 0) != 0; }, kLongestSearchMs);
+  if (!ended) ADD_FAILURE() << "the search did not end: " << FindStatus();
 }
 
 void QtWindowDriver::Choose(Command command) {
@@ -229,9 +292,15 @@ std::vector<std::string> QtWindowDriver::Rows(ListBox list) const {
       rows.push_back(drives->itemText(i).toStdString());
     return rows;
   }
-  const QListWidget* widget = List(list);
-  for (int i = 0; widget != nullptr && i < widget->count(); ++i)
-    rows.push_back(widget->item(i)->text().toStdString());
+  // Each row as the view shows it: its cells, joined.
+  const QAbstractItemView* widget = List(list);
+  const QAbstractItemModel* model = widget == nullptr ? nullptr : widget->model();
+  for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column)
+      cells << model->index(i, column).data().toString();
+    rows.push_back(cells.join(QStringLiteral(" | ")).toStdString());
+  }
   return rows;
 }
 
@@ -240,10 +309,10 @@ int QtWindowDriver::Selected(ListBox list) const {
     const auto* drives = Drives();
     return drives == nullptr ? -1 : drives->currentIndex();
   }
-  const QListWidget* widget = List(list);
+  const QAbstractItemView* widget = List(list);
   if (widget == nullptr) return -1;
-  const QList<QListWidgetItem*> selected = widget->selectedItems();
-  return selected.isEmpty() ? -1 : widget->row(selected.first());
+  const QModelIndexList selected = widget->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 std::vector<std::string> QtWindowDriver::Labels() const {
@@ -269,5 +338,17 @@ bool QtWindowDriver::Enabled(Command command) const {
 bool QtWindowDriver::Shown() const { return form_ != nullptr && form_->isVisible(); }
 
 bool QtWindowDriver::Ended() const { return ended_; }
+
+bool QtWindowDriver::FindShown() const {
+  const QWidget* find = form_ == nullptr ? nullptr : FindWindow();
+  return find != nullptr && find->isVisible();
+}
+
+std::string QtWindowDriver::FindStatus() const {
+  const QWidget* find = FindWindow();
+  const auto* status =
+      find == nullptr ? nullptr : find->findChild<QLabel*>(QStringLiteral("FindStatus"));
+  return status == nullptr ? "<no find window>" : status->text().toStdString();
+}
 
 }  // namespace pitboard::uitest

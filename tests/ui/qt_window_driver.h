@@ -7,6 +7,7 @@
 #include "scenarios/window_driver.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QListWidget;
@@ -39,6 +40,9 @@ class QtWindowDriver final : public scenarios::WindowDriver {
   void Drag(scenarios::ListBox from, int row, int toRow) override;
   void Type(scenarios::ListBox list, scenarios::Key key) override;
   void Choose(scenarios::Command command) override;
+  void TypeFindText(const std::string& text) override;
+  void SortFound(FoundColumn column) override;
+  void WaitForSearch() override;
 
   std::vector<std::string> Rows(scenarios::ListBox list) const override;
   int Selected(scenarios::ListBox list) const override;
@@ -47,16 +51,21 @@ class QtWindowDriver final : public scenarios::WindowDriver {
   bool Enabled(scenarios::Command command) const override;
   bool Shown() const override;
   bool Ended() const override;
+  bool FindShown() const override;
+  std::string FindStatus() const override;
 
  private:
   template <typename T>
   T* Find(const char* name) const;
-  QListWidget* List(scenarios::ListBox list) const;
+  // A list of the window, or the find window's table.
+  QAbstractItemView* List(scenarios::ListBox list) const;
+  // The find window, once opened; nullptr before.
+  QWidget* FindWindow() const;
   QAbstractButton* Button(scenarios::Command command) const;
   QAction* Entry(scenarios::Command command) const;
   QComboBox* Drives() const;
   // The centre of a row, scrolled into view, in the list's viewport.
-  QPoint RowPoint(QListWidget& list, int row) const;
+  QPoint RowPoint(QAbstractItemView& list, int row) const;
   // The point of List2 where a drag ends: on toRow, or below its last row.
   QPoint DropPoint(int toRow) const;
 

@@ -53,12 +53,14 @@ class WindowFixture {
     settings_.values[{kSettingsApplication, kSettingsSection, kSettingsGameDirKey}] = dir;
   }
 
-  // A new window, loaded with the command-line text and shown.
-  ui::Form1& Open(const std::string& commandLine = "") {
+  // A new window, loaded with the command-line text and shown; over files
+  // when given, else over files_.
+  ui::Form1& Open(const std::string& commandLine = "", FileSystem* files = nullptr) {
     const std::string root = temp_.path().substr(0, platform::RootLength(temp_.path()));
-    form_ = std::make_unique<ui::Form1>(WindowServices{files_, settings_, messages_, dialogs_,
-                                                       starter_, busy_, programDir_, dataDir_},
-                                        std::vector<std::string>{root, volume_});
+    form_ = std::make_unique<ui::Form1>(
+        WindowServices{files != nullptr ? *files : files_, settings_, messages_, dialogs_, starter_,
+                       busy_, programDir_, dataDir_},
+        std::vector<std::string>{root, volume_});
     form_->Load(commandLine);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qWarning("the window was not shown");

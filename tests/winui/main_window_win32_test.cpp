@@ -158,8 +158,11 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
     GetMenuStringW(menu, item, buffer, 64, by);
     return winui::Utf8OfWide(buffer);
   };
+  EXPECT_EQ(GetMenuItemCount(menus), 3);
   EXPECT_EQ(text(menus, 0, MF_BYPOSITION), "&File");
   EXPECT_EQ(text(menus, 1, MF_BYPOSITION), "&Configuration");
+  // The find window's menu, after the layout's two.
+  EXPECT_EQ(text(menus, 2, MF_BYPOSITION), "&Search");
   struct Entry {
     UINT id;
     const char* text;
@@ -172,7 +175,8 @@ TEST_F(MainWindowTest, LaysTheControlsOutInTwipsWithTheirFontsAndMenus) {
         Entry{IDM_TRACKSET_AS, "&Save TrackSet As...", false}, Entry{IDM_QUIT, "&Quitter", true},
         Entry{IDM_GP2_PATH, "&GP2 Location", true},
         Entry{IDM_RESTORE, "&Restore Original Season", true},
-        Entry{IDM_UNDO, "&Undo Last Installation", true}}) {
+        Entry{IDM_UNDO, "&Undo Last Installation", true},
+        Entry{IDM_FIND, "&Find Circuits...\tCtrl+F", true}}) {
     SCOPED_TRACE(entry.text);
     EXPECT_EQ(text(menus, entry.id, MF_BYCOMMAND), entry.text);
     EXPECT_EQ((GetMenuState(menus, entry.id, MF_BYCOMMAND) & MF_GRAYED) == 0, entry.enabled);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "winui/main_window.h"
+
 namespace pitboard::winuitest {
 namespace {
 
@@ -74,7 +76,7 @@ bool DeliverWaitingMessages(HWND window) {
       quit = true;
       continue;
     }
-    if (window != nullptr && IsDialogMessageW(window, &message)) continue;
+    if (window != nullptr && winui::MainWindow::TakesKeys(window, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -129,6 +131,30 @@ PlayerInput& PlayerInput::Click() { return Press().Release(); }
 PlayerInput& PlayerInput::Key(WORD virtualKey) {
   events_.push_back(KeyEvent(virtualKey, false));
   events_.push_back(KeyEvent(virtualKey, true));
+  return *this;
+}
+
+PlayerInput& PlayerInput::KeyWith(WORD modifier, WORD virtualKey) {
+  events_.push_back(KeyEvent(modifier, false));
+  Key(virtualKey);
+  events_.push_back(KeyEvent(modifier, true));
+  return *this;
+}
+
+PlayerInput& PlayerInput::Text(const std::string& text) {
+  for (const char letter : text) {
+    const SHORT key = VkKeyScanW(static_cast<wchar_t>(static_cast<unsigned char>(letter)));
+    if (key == -1 || static_cast<unsigned char>(letter) >= 0x80) {
+      ADD_FAILURE() << "no key types '" << letter << "'";
+      continue;
+    }
+    const WORD virtualKey = LOBYTE(key);
+    if ((HIBYTE(key) & 1) != 0) {
+      KeyWith(VK_SHIFT, virtualKey);
+    } else {
+      Key(virtualKey);
+    }
+  }
   return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace pitboard::winuitest {
@@ -22,9 +23,10 @@ inline INPUT PointerMoveTo(POINT screen) {
 }
 
 // Hands every message waiting for this thread to its window, as
-// pitboard.exe's loop does: the keys that move between the controls and
-// press their buttons go to the dialog manager of window first (none for
-// nullptr). True when the quit message was among them; it is not handed on.
+// pitboard.exe's loop does: the window's keys, and the keys that move
+// between the controls and press their buttons, go to window first
+// (MainWindow::TakesKeys; none for nullptr). True when the quit message was among them; it is not
+// handed on.
 bool DeliverWaitingMessages(HWND window);
 
 // Lets the pointer rest at point of the screen until control lies under
@@ -53,6 +55,12 @@ class PlayerInput {
   PlayerInput& Click();
   // A key's press and release.
   PlayerInput& Key(WORD virtualKey);
+  // A key pressed and released while modifier (VK_CONTROL, VK_SHIFT) is
+  // held down.
+  PlayerInput& KeyWith(WORD modifier, WORD virtualKey);
+  // The keys that type text's letters, digits and spaces on the system's
+  // keyboard layout, Shift held where a letter needs it.
+  PlayerInput& Text(const std::string& text);
 
   // Plays every event; deliver hands this thread's waiting messages to its
   // windows, and runs until the last event is played and delivered.

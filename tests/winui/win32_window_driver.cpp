@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+// After windows.h, which the driver's header includes.
+#include <commctrl.h>
+
 #include "control_text.h"
 #include "player_input.h"
 #include "winui/control_ids.h"
@@ -29,14 +32,20 @@ int IdOf(ListBox list) {
       return IDC_DIR1;
     case ListBox::kDrive1:
       return IDC_DRIVE1;
+    case ListBox::kFoundCircuits:
+      return IDC_FOUND_CIRCUITS;
   }
   return 0;
 }
+
+// How long a player waits at most for a search of the demo's trackset.
+constexpr DWORD kLongestSearchMs = 10000;
 
 // The button of a command, 0 for none.
 int ButtonOf(Command command) {
   if (command == Command::kInstallSet) return IDC_COMMAND3;
   if (command == Command::kExit) return IDC_COMMAND2;
+  if (command == Command::kCancelFind) return IDC_CANCEL_FIND;
   return 0;
 }
 
@@ -61,6 +70,8 @@ int EntryOf(Command command) {
       return IDM_RESTORE;
     case Command::kUndoLast:
       return IDM_UNDO;
+    case Command::kFindCircuits:
+      return IDM_FIND;
     default:
       return 0;
   }
@@ -80,6 +91,8 @@ WORD VirtualKeyOf(Key key) {
       return VK_RETURN;
     case Key::kUp:
       return VK_UP;
+    case Key::kFind:
+      return 'F';  // with Ctrl
   }
   return 0;
 }
@@ -123,7 +136,17 @@ HWND Win32WindowDriver::Control(int id) const {
   return control;
 }
 
-HWND Win32WindowDriver::List(ListBox list) const { return Control(IdOf(list)); }
+HWND Win32WindowDriver::FindControl(int id) const {
+  const winui::FindCircuitsWindow* find = window_->Find();
+  const HWND control = find == nullptr ? nullptr : find->Control(id);
+  if (control == nullptr) ADD_FAILURE() << "the find window has no control " << id;
+  return control;
+}
+
+HWND Win32WindowDriver::List(ListBox list) const {
+  if (list == ListBox::kFoundCircuits) return FindControl(IdOf(list));
+  return Control(IdOf(list));
+}
 
 bool Win32WindowDriver::RowPoint(HWND list, int row, POINT& point) const {
   const auto rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
@@ -248,7 +271,52 @@ void Win32WindowDriver::Type(ListBox list, Key key) {
     ADD_FAILURE() << "list " << IdOf(list) << " does not take the focus";
     return;
   }
-  PlayerInput().Key(VirtualKeyOf(key)).Play([this] { DeliverMessages(); });
+  PlayerInput input;
+  if (key == Key::kFind) {
+    input.KeyWith(VK_CONTROL, VirtualKeyOf(key));
+  } else {
+    input.Key(VirtualKeyOf(key));
+  }
+  Play(input);
+}
+
+void Win32WindowDriver::TypeFindText(const std::string& text) {
+  // The player clicks into the text box, at its end, and types.
+  const HWND box = FindControl(IDC_FIND_TEXT);
+  if (box == nullptr) return;
+  RECT place{};
+  GetWindowRect(box, &place);
+  const POINT point = {place.right - 8, (place.top + place.bottom) / 2};
+  Play(PlayerInput().MoveTo(point));
+  if (!RestOn(point, box)) return;
+  Play(PlayerInput().Click().Key(VK_END).Text(text));
+}
+
+void Win32WindowDriver::SortFound(FoundColumn column) {
+  const HWND header = FindControl(IDC_FOUND_HEADER);
+  if (header == nullptr) return;
+  RECT place{};
+  if (!SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column),
+                    reinterpret_cast<LPARAM>(&place))) {
+    ADD_FAILURE() << "the find window's header has no column " << static_cast<int>(column);
+    return;
+  }
+  POINT point = CentreOf(place);
+  ClientToScreen(header, &point);
+  Play(PlayerInput().MoveTo(point));
+  if (RestOn(point, header)) Play(PlayerInput().Click());
+}
+
+void Win32WindowDriver::WaitForSearch() {
+  const DWORD start = GetTickCount();
+  while (!FindShown() || FindStatus().rfind("Searching", 0) == 0) {
+    if (GetTickCount() - start > kLongestSearchMs) {
+      ADD_FAILURE() << "the search did not end: " << FindStatus();
+      return;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    DeliverMessages();
+  }
 }
 
 HMENU Win32WindowDriver::OpenedMenuOf(int id) const {
@@ -276,7 +344,8 @@ void Win32WindowDriver::Choose(Command command) {
   if (command == Command::kCloseWindow) {
     if (Enabled(command)) SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
   } else if (const int button = ButtonOf(command)) {
-    if (Enabled(command)) SendMessageW(Control(button), BM_CLICK, 0, 0);
+    const HWND control = command == Command::kCancelFind ? FindControl(button) : Control(button);
+    if (Enabled(command)) SendMessageW(control, BM_CLICK, 0, 0);
   } else if (const int entry = EntryOf(command)) {
     const HMENU menu = OpenedMenuOf(entry);
     if (menu != nullptr && Chooseable(GetMenuState(menu, entry, MF_BYCOMMAND)))
@@ -287,6 +356,18 @@ void Win32WindowDriver::Choose(Command command) {
 
 std::vector<std::string> Win32WindowDriver::Rows(ListBox list) const {
   const HWND control = List(list);
+  if (list == ListBox::kFoundCircuits) {
+    // The table holds no texts: each row's cells as the window draws them.
+    std::vector<std::string> rows;
+    const auto count = SendMessageW(control, LB_GETCOUNT, 0, 0);
+    for (int row = 0; row < count; ++row) {
+      std::string text;
+      for (const std::string& cell : window_->Find()->DrawnRow(row))
+        text += (text.empty() ? "" : " | ") + cell;
+      rows.push_back(text);
+    }
+    return rows;
+  }
   if (list != ListBox::kDrive1) return ListBoxRows(control);
   const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
   std::vector<std::string> rows;
@@ -317,8 +398,10 @@ bool Win32WindowDriver::Enabled(Command command) const {
     return IsWindowVisible(handle) && framed &&
            Chooseable(GetMenuState(GetSystemMenu(handle, FALSE), SC_CLOSE, MF_BYCOMMAND));
   }
-  if (const int button = ButtonOf(command))
-    return IsWindowVisible(Control(button)) && IsWindowEnabled(Control(button));
+  if (const int button = ButtonOf(command)) {
+    const HWND control = command == Command::kCancelFind ? FindControl(button) : Control(button);
+    return IsWindowVisible(control) && IsWindowEnabled(control);
+  }
   const int entry = EntryOf(command);
   const HMENU menu = OpenedMenuOf(entry);
   return menu != nullptr && Chooseable(GetMenuState(menu, entry, MF_BYCOMMAND));
@@ -329,5 +412,15 @@ bool Win32WindowDriver::Shown() const {
 }
 
 bool Win32WindowDriver::Ended() const { return quit_; }
+
+bool Win32WindowDriver::FindShown() const {
+  const winui::FindCircuitsWindow* find = window_ == nullptr ? nullptr : window_->Find();
+  return find != nullptr && IsWindowVisible(find->Handle());
+}
+
+std::string Win32WindowDriver::FindStatus() const {
+  const winui::FindCircuitsWindow* find = window_->Find();
+  return find == nullptr ? "<no find window>" : TextOf(find->Control(IDC_FIND_STATUS));
+}
 
 }  // namespace pitboard::winuitest

@@ -22,7 +22,8 @@ class PlayerInput;
 // message to the window as the program's message loop does; buttons are
 // clicked with BM_CLICK, menu entries chosen with the WM_COMMAND the menu
 // sends once the window has prepared the menu, and the close box with the
-// frame's SC_CLOSE. Every reading comes from the controls.
+// frame's SC_CLOSE. Every reading comes from the controls, or from what the
+// window draws (the labels, the find window's rows).
 class Win32WindowDriver final : public scenarios::WindowDriver {
  public:
   Win32WindowDriver();
@@ -37,6 +38,9 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   void Drag(scenarios::ListBox from, int row, int toRow) override;
   void Type(scenarios::ListBox list, scenarios::Key key) override;
   void Choose(scenarios::Command command) override;
+  void TypeFindText(const std::string& text) override;
+  void SortFound(FoundColumn column) override;
+  void WaitForSearch() override;
 
   std::vector<std::string> Rows(scenarios::ListBox list) const override;
   int Selected(scenarios::ListBox list) const override;
@@ -45,9 +49,13 @@ class Win32WindowDriver final : public scenarios::WindowDriver {
   bool Enabled(scenarios::Command command) const override;
   bool Shown() const override;
   bool Ended() const override;
+  bool FindShown() const override;
+  std::string FindStatus() const override;
 
  private:
   HWND Control(int id) const;
+  // A control of the find window; nullptr, and a failure, before it opened.
+  HWND FindControl(int id) const;
   HWND List(scenarios::ListBox list) const;
   // The centre of a row of a list box on the screen, scrolled into view as
   // a player's wheel would; nothing when the list has no such row.

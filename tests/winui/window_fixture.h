@@ -28,10 +28,11 @@ class WindowFixture : public testing::MainWindowFixture {
     temp_.Write(JoinPath("Volume", "volume.dat"), "");
   }
 
-  // A new window, loaded with the command-line text and shown.
-  winui::MainWindow& Open(const std::string& commandLine = "") {
+  // A new window, loaded with the command-line text and shown; over files
+  // when given, else over the machine's.
+  winui::MainWindow& Open(const std::string& commandLine = "", FileSystem* files = nullptr) {
     const std::string root = temp_.path().substr(0, platform::RootLength(temp_.path()));
-    window_ = std::make_unique<winui::MainWindow>(Services(*local_),
+    window_ = std::make_unique<winui::MainWindow>(Services(files != nullptr ? *files : *local_),
                                                   std::vector<std::string>{root, volume_});
     window_->Load(commandLine);
     ShowWindow(window_->Handle(), SW_SHOW);
