@@ -53,7 +53,7 @@ class SlowReadsFileSystem final : public FileSystem {
                            FolderDetails& out) const override {
     return real_.ListFolderDetails(path, examineFiles, out);
   }
-  Status CreateNewFile(const std::string& path, const std::string& data) override {
+  Status CreateNewFile(const std::string& path, std::string_view data) override {
     return real_.CreateNewFile(path, data);
   }
   std::optional<std::uint64_t> FileLength(const std::string& path) const override {
