@@ -1,4 +1,5 @@
 #include <array>
+#include <string_view>
 
 #include "cli/command_context.h"
 #include "cli/command_error.h"
@@ -9,7 +10,7 @@
 namespace pitboard::cli {
 namespace {
 
-constexpr std::array<const char*, 8> kLabelCaptions = {
+constexpr std::array<std::string_view, 8> kLabelCaptions = {
     "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
 };
 
@@ -28,37 +29,50 @@ int RunInfo(CommandContext& context) {
 
   int status = kExitSuccess;
   bool firstShown = true;
-  std::string shown;  // one file's lines, written at once
+  // The lines of many files, written at once; what is waiting goes out
+  // before any message, so that the two streams still read in order where
+  // they meet (a terminal).
+  constexpr std::size_t kShownBatch = 64 * 1024;
+  std::string shown;
+  auto writeShown = [&] {
+    context.out << shown;
+    shown.clear();
+  };
+  auto fail = [&](const std::string& message) {
+    writeShown();
+    PrintMessage(context.err, message);
+    status = kExitFailure;
+  };
+  // Kept from file to file for their room only: every file is read into
+  // empty fields, never with another's.
+  TrackInfo info;
+  std::string converted;  // a label that DosToWin changes
   for (const std::string& file : context.operands) {
-    TrackInfo info;  // each file on its own, never with another's fields
+    EmptyFields(info);
     const TrackReading reading = TrackRead(file, info, language, context.files);
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
-        PrintMessage(context.err, file + ": " + reading.reason);
-        status = kExitFailure;
+        fail(file + ": " + reading.reason);
         continue;
       case TrackFileKind::Unknown:
-        PrintMessage(context.err,
-                     file +
-                         ": not a circuit file (neither a #GP2INFO header nor a circuit "
-                         "of the game)");
-        status = kExitFailure;
+        fail(file +
+             ": not a circuit file (neither a #GP2INFO header nor a circuit "
+             "of the game)");
         continue;
       case TrackFileKind::InfoHeader:
       case TrackFileKind::GameCircuit:
         break;
     }
-    shown.clear();
     if (!firstShown) shown += '\n';
     firstShown = false;
-    const auto labels = InformationLabels(info);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t i = 0; i < kLabelCaptions.size(); ++i) {
       shown += kLabelCaptions[i];
-      shown += ShownText(labels[i]);
+      AppendShownText(shown, InformationLabel(info, i, converted));
       shown += '\n';
     }
-    context.out << shown;
+    if (shown.size() >= kShownBatch) writeShown();
   }
+  writeShown();
   return status;
 }
 

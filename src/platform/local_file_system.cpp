@@ -175,7 +175,10 @@ class LocalFileSystem final : public FileSystem {
 
   Status ReadFileStart(const std::string& path, std::uint64_t count,
                        FileStart& out) const override {
-    out = FileStart();
+    // Emptied, not replaced: the bytes keep their room for the next reading.
+    out.found = false;
+    out.length = 0;
+    out.bytes.clear();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
     // What could not be opened for another reason than being absent or

@@ -1,12 +1,13 @@
 #include "platform/profile_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <utility>
 
-#include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
 #include "platform/profile_text.h"
@@ -109,22 +110,62 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+
+// The eight bytes of text from at, or the fewer that are left and zero
+// bytes after them. Each byte keeps a place of its own; which place matters
+// to no caller, as long as it is the same for every text.
+std::uint64_t Word(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  const std::size_t count = std::min<std::size_t>(8, text.size() - at);
+  if (count == 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    return word;
+  }
+  if constexpr (std::endian::native == std::endian::little) {
+    // A text of eight bytes or more ends in a word of its last eight bytes,
+    // those already taken shifted out.
+    if (text.size() >= 8) {
+      std::memcpy(&word, text.data() + text.size() - 8, 8);
+      return word >> (8 * (8 - count));
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[at + i])) << (8 * i);
+  return word;
+}
+
+// The eight bytes of word with A-Z folded to a-z, all at once: a byte is an
+// upper-case letter when its high bit is clear and its low seven bits are
+// at least 'A' and at most 'Z'; adding 0x20 (a set bit 5) folds it. The
+// additions never carry into the next byte, as no low seven bits plus 0x3F
+// reach 0x100.
+std::uint64_t FoldedWord(std::uint64_t word) {
+  const std::uint64_t low = word & (0x7F * kEachByte);
+  const std::uint64_t atLeastA = low + (0x80 - 'A') * kEachByte;
+  const std::uint64_t beyondZ = low + (0x80 - 'Z' - 1) * kEachByte;
+  const std::uint64_t upper = atLeastA & ~beyondZ & ~word & (0x80 * kEachByte);
+  return word | (upper >> 2);
+}
+
 }  // namespace
 
+// The dictionary's look-ups are most of what reading a circuit costs, so
+// names are hashed and compared eight bytes at a time.
 std::size_t FoldedNameHash::operator()(std::string_view name) const {
-  // FNV-1a over the folded bytes.
-  std::size_t hash = static_cast<std::size_t>(14695981039346656037ull);
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(LowerAscii(c));
-    hash *= static_cast<std::size_t>(1099511628211ull);
-  }
-  return hash;
+  std::uint64_t hash = name.size();
+  for (std::size_t at = 0; at < name.size(); at += 8)
+    hash = (std::rotl(hash, 5) ^ FoldedWord(Word(name, at))) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  for (std::size_t at = 0; at < a.size(); at += 8) {
+    const std::uint64_t x = Word(a, at);
+    const std::uint64_t y = Word(b, at);
+    if (x != y && FoldedWord(x) != FoldedWord(y)) return false;
+  }
   return true;
 }
 

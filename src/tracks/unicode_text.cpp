@@ -1,6 +1,8 @@
 #include "tracks/unicode_text.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/code_page_1252.h"
 #include "platform/system_text.h"
@@ -43,6 +45,36 @@ bool ReadsAsEscape(std::string_view text) {
   return false;
 }
 
+// Printable ASCII but the backslash: a byte shown as it is.
+bool IsPlain(char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
+
+// Whether a byte of word is zero; exact, though not which one.
+constexpr std::uint64_t HasZeroByte(std::uint64_t word) {
+  return (word - kEachByte) & ~word & kHighBits;
+}
+
+// Whether one of the eight bytes of word is not plain: 0x80 or above, below
+// 0x20, 0x7F or the backslash.
+constexpr bool HoldsNotPlain(std::uint64_t word) {
+  const std::uint64_t below20 = (word - 0x20 * kEachByte) & ~word & kHighBits;
+  return ((word & kHighBits) | below20 | HasZeroByte(word ^ (0x7F * kEachByte)) |
+          HasZeroByte(word ^ (static_cast<std::uint64_t>('\\') * kEachByte))) != 0;
+}
+
+// Where the run of plain bytes of text from at ends, eight bytes at a time
+// while it lasts: nearly every byte of a circuit's texts is plain.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+  for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    if (HoldsNotPlain(word)) break;
+  }
+  while (at < text.size() && IsPlain(text[at])) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -79,18 +111,20 @@ std::string EscapeControlCharacters(std::string_view utf8) {
 }
 
 std::string ShownText(std::string_view cp1252) {
+  std::string out;
+  out.reserve(cp1252.size());
+  AppendShownText(out, cp1252);
+  return out;
+}
+
+void AppendShownText(std::string& out, std::string_view cp1252) {
   // EscapeControlCharacters(Cp1252ToUtf8(cp1252)) in one pass: every byte
   // is one character of code page 1252, and what follows a backslash is
   // read the same in both forms, as the letters and digits of an escape
   // are ASCII. Every circuit shown goes through here.
-  std::string out;
-  out.reserve(cp1252.size());
-  auto plain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; };
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
     // Printable ASCII stays as it is, a run of it at once.
-    if (plain(cp1252[i])) {
-      std::size_t end = i + 1;
-      while (end < cp1252.size() && plain(cp1252[end])) ++end;
+    if (const std::size_t end = PlainRunEnd(cp1252, i); end > i) {
       out.append(cp1252.substr(i, end - i));
       i = end - 1;
       continue;
@@ -106,7 +140,6 @@ std::string ShownText(std::string_view cp1252) {
       AppendUtf8(out, c);
     }
   }
-  return out;
 }
 
 std::string ShownSystemText(std::string_view text) {

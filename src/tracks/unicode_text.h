@@ -31,6 +31,8 @@ std::string EscapeControlCharacters(std::string_view utf8);
 // A code page 1252 text as the tool and the window show it: in UTF-8 with
 // its control characters escaped.
 std::string ShownText(std::string_view cp1252);
+// ShownText(cp1252) appended to out.
+void AppendShownText(std::string& out, std::string_view cp1252);
 
 // A text of the system's encoding (a file or folder name, a path, the
 // command line, a message that names files) as the tool and the window
