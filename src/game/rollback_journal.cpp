@@ -1,6 +1,8 @@
 #include "game/rollback_journal.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 
 #include "game/game_folder.h"
 #include "game/installation_plan.h"
@@ -18,19 +20,14 @@ constexpr std::uint64_t kMaxExeBytes = 1u << 16;
 constexpr std::uint64_t kMaxKeptBytes = (kSlotCount + 1) * (kMaxCircuitFileBytes + 64) + 4096;
 
 std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes)
-    crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  // zlib takes at most a uInt at once.
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (!bytes.empty()) {
+    const std::size_t piece = std::min<std::size_t>(bytes.size(), 1u << 30);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(piece));
+    bytes.remove_prefix(piece);
+  }
+  return static_cast<std::uint32_t>(crc);
 }
 
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
