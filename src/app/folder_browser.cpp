@@ -14,14 +14,17 @@ using platform::kDirSep;
 using platform::LowerAscii;
 
 // Names in the order of the system's lists: letter case aside, then byte by
-// byte, so that the order never depends on the order of the folder.
+// byte, so that the order never depends on the order of the folder. One
+// pass over the two names: a folder of thousands of circuits is sorted at
+// every showing.
 bool NameBefore(const std::string& a, const std::string& b) {
-  const auto folded = [](unsigned char x, unsigned char y) {
-    return static_cast<unsigned char>(LowerAscii(static_cast<char>(x))) <
-           static_cast<unsigned char>(LowerAscii(static_cast<char>(y)));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
+    const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
 }
 
@@ -47,9 +50,10 @@ std::string RootText(const std::string& folder, std::size_t rootLength) {
   return root;
 }
 
-// The rows of the folder list for folder, given what listing it gave.
+// The rows of the folder list for folder, given what listing it gave; the
+// names of the subfolders are moved out of the listing.
 std::vector<FolderRow> RowsOf(const std::string& folder,
-                              const std::optional<std::vector<FolderEntry>>& entries) {
+                              std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<FolderRow> rows;
   const std::size_t rootLength = platform::RootLength(folder);
   if (rootLength > 0) {
@@ -75,8 +79,8 @@ std::vector<FolderRow> RowsOf(const std::string& folder,
   std::vector<std::string> subfolders;
   // Hidden folders are listed too: on Linux the game often lies in one
   // (under Wine's ~/.wine), and a folder list is the only way there.
-  for (const FolderEntry& entry : *entries) {
-    if (entry.folder) subfolders.push_back(entry.name);
+  for (FolderEntry& entry : *entries) {
+    if (entry.folder) subfolders.push_back(std::move(entry.name));
   }
   std::sort(subfolders.begin(), subfolders.end(), NameBefore);
   const int level = rows.back().level + 1;
@@ -87,12 +91,13 @@ std::vector<FolderRow> RowsOf(const std::string& folder,
   return rows;
 }
 
-std::vector<std::string> CircuitFilesOf(const std::optional<std::vector<FolderEntry>>& entries) {
+// The names of the circuit files, moved out of the listing.
+std::vector<std::string> CircuitFilesOf(std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<std::string> names;
   if (!entries) return names;
-  for (const FolderEntry& entry : *entries) {
+  for (FolderEntry& entry : *entries) {
     if (!entry.folder && !entry.hidden && IsCircuitFileName(entry.name))
-      names.push_back(entry.name);
+      names.push_back(std::move(entry.name));
   }
   std::sort(names.begin(), names.end(), NameBefore);
   return names;
@@ -101,11 +106,13 @@ std::vector<std::string> CircuitFilesOf(const std::optional<std::vector<FolderEn
 }  // namespace
 
 std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSystem& files) {
-  return RowsOf(folder, files.ListFolder(folder));
+  auto entries = files.ListFolder(folder);
+  return RowsOf(folder, entries);
 }
 
 std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSystem& files) {
-  return CircuitFilesOf(files.ListFolder(folder));
+  auto entries = files.ListFolder(folder);
+  return CircuitFilesOf(entries);
 }
 
 FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> driveRoots,
@@ -118,8 +125,8 @@ FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> d
 void FolderBrowser::SetFolder(const std::string& folder) {
   std::string absolute;
   folder_ = platform::MakeAbsolute(folder, absolute).ok() ? absolute : folder;
-  // One listing gives both lists.
-  const auto entries = fileSystem_.ListFolder(folder_);
+  // One listing gives both lists, each the names of its own entries.
+  auto entries = fileSystem_.ListFolder(folder_);
   folderRows_ = RowsOf(folder_, entries);
   currentRow_ = -1;
   for (std::size_t i = 0; i < folderRows_.size() && folderRows_[i].open; ++i)
