@@ -1,6 +1,7 @@
 #include "app/folder_browser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -14,9 +15,7 @@ using platform::kDirSep;
 using platform::LowerAscii;
 
 // Names in the order of the system's lists: letter case aside, then byte by
-// byte, so that the order never depends on the order of the folder. One
-// pass over the two names: a folder of thousands of circuits is sorted at
-// every showing.
+// byte, so that the order never depends on the order of the folder.
 bool NameBefore(const std::string& a, const std::string& b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
@@ -26,6 +25,39 @@ bool NameBefore(const std::string& a, const std::string& b) {
   }
   if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
+}
+
+// The first eight bytes of name, letter case aside, as one number that
+// orders as NameBefore does them: the first byte highest, zero bytes after a
+// shorter name (no name holds a zero byte).
+std::uint64_t SortKey(const std::string& name) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8 && i < name.size(); ++i)
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(LowerAscii(name[i])))
+           << (56 - 8 * i);
+  return key;
+}
+
+// Sorts names by NameBefore. A folder of thousands of circuits is sorted at
+// every showing: the names stay where they are while their keys are sorted,
+// only names whose keys are equal are compared whole, and each name is then
+// moved once into its place.
+void SortNames(std::vector<std::string>& names) {
+  struct Keyed {
+    std::uint64_t key;
+    std::size_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) keyed.push_back({SortKey(names[i]), i});
+  std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return NameBefore(names[a.index], names[b.index]);
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& name : keyed) sorted.push_back(std::move(names[name.index]));
+  names = std::move(sorted);
 }
 
 bool IsCircuitFileName(const std::string& name) {
@@ -82,7 +114,7 @@ std::vector<FolderRow> RowsOf(const std::string& folder,
   for (FolderEntry& entry : *entries) {
     if (entry.folder) subfolders.push_back(std::move(entry.name));
   }
-  std::sort(subfolders.begin(), subfolders.end(), NameBefore);
+  SortNames(subfolders);
   const int level = rows.back().level + 1;
   for (std::string& name : subfolders) {
     std::string path = SubfolderPath(folder, name);
@@ -99,7 +131,7 @@ std::vector<std::string> CircuitFilesOf(std::optional<std::vector<FolderEntry>>&
     if (!entry.folder && !entry.hidden && IsCircuitFileName(entry.name))
       names.push_back(std::move(entry.name));
   }
-  std::sort(names.begin(), names.end(), NameBefore);
+  SortNames(names);
   return names;
 }
 

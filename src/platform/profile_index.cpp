@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/file_system.h"
 #include "platform/native_files.h"
 #include "platform/profile_text.h"
@@ -110,8 +111,6 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
-constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
-
 // The eight bytes of text from at, or the fewer that are left and zero
 // bytes after them. Each byte keeps a place of its own; which place matters
 // to no caller, as long as it is the same for every text.
@@ -135,19 +134,6 @@ std::uint64_t Word(std::string_view text, std::size_t at) {
   return word;
 }
 
-// The eight bytes of word with A-Z folded to a-z, all at once: a byte is an
-// upper-case letter when its high bit is clear and its low seven bits are
-// at least 'A' and at most 'Z'; adding 0x20 (a set bit 5) folds it. The
-// additions never carry into the next byte, as no low seven bits plus 0x3F
-// reach 0x100.
-std::uint64_t FoldedWord(std::uint64_t word) {
-  const std::uint64_t low = word & (0x7F * kEachByte);
-  const std::uint64_t atLeastA = low + (0x80 - 'A') * kEachByte;
-  const std::uint64_t beyondZ = low + (0x80 - 'Z' - 1) * kEachByte;
-  const std::uint64_t upper = atLeastA & ~beyondZ & ~word & (0x80 * kEachByte);
-  return word | (upper >> 2);
-}
-
 }  // namespace
 
 // The dictionary's look-ups are most of what reading a circuit costs, so
@@ -155,7 +141,7 @@ std::uint64_t FoldedWord(std::uint64_t word) {
 std::size_t FoldedNameHash::operator()(std::string_view name) const {
   std::uint64_t hash = name.size();
   for (std::size_t at = 0; at < name.size(); at += 8)
-    hash = (std::rotl(hash, 5) ^ FoldedWord(Word(name, at))) * 0x9E3779B97F4A7C15ull;
+    hash = (std::rotl(hash, 5) ^ LowerAsciiBytes(Word(name, at))) * 0x9E3779B97F4A7C15ull;
   return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
@@ -164,7 +150,7 @@ bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
   for (std::size_t at = 0; at < a.size(); at += 8) {
     const std::uint64_t x = Word(a, at);
     const std::uint64_t y = Word(b, at);
-    if (x != y && FoldedWord(x) != FoldedWord(y)) return false;
+    if (x != y && LowerAsciiBytes(x) != LowerAsciiBytes(y)) return false;
   }
   return true;
 }

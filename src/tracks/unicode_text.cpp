@@ -89,6 +89,13 @@ std::string EscapeControlCharacters(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   while (!utf8.empty()) {
+    // Printable ASCII stays as it is, a run of it at once: every name of a
+    // folder of thousands of circuits passes here.
+    if (const std::size_t end = PlainRunEnd(utf8, 0); end > 0) {
+      out.append(utf8.substr(0, end));
+      utf8.remove_prefix(end);
+      continue;
+    }
     const auto decoded = DecodeUtf8(utf8);
     if (!decoded) {
       AppendEscape(out, 'x', static_cast<unsigned char>(utf8.front()), 2);
