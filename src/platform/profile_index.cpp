@@ -205,11 +205,22 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
   return index;
 }
 
+const ProfileIndex::Entries* ProfileIndex::Section(std::string_view section) const {
+  for (std::size_t i = 0; i < recent_.count; ++i)
+    if (recent_.last[i].name == section) return recent_.last[i].entries;
+  const auto found = sections_.find(section);
+  const Entries* entries = found == sections_.end() ? nullptr : &found->second;
+  recent_.last[1] = std::move(recent_.last[0]);
+  recent_.last[0] = {std::string(section), entries};
+  recent_.count = std::min<std::size_t>(recent_.count + 1, recent_.last.size());
+  return entries;
+}
+
 const std::string* ProfileIndex::Find(std::string_view section, std::string_view key) const {
-  const auto entries = sections_.find(section);
-  if (entries == sections_.end()) return nullptr;
-  const auto entry = entries->second.find(key);
-  if (entry == entries->second.end() || !entry->second) return nullptr;
+  const Entries* entries = Section(section);
+  if (entries == nullptr) return nullptr;
+  const auto entry = entries->find(key);
+  if (entry == entries->end() || !entry->second) return nullptr;
   return &*entry->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -52,6 +53,32 @@ class ProfileIndex {
   // The value of key in the first section named section; nullptr when the
   // section or the key is missing or the key's line has no "=".
   const std::string* Find(std::string_view section, std::string_view key) const;
+
+  // The entries of the first section named section; nullptr when there is
+  // none.
+  const Entries* Section(std::string_view section) const;
+
+  // The sections of the last two look-ups, spelled as they were asked for:
+  // a reading of many circuits asks for two sections in turn (all
+  // languages, then the edition's) for every circuit. Each index is used
+  // by one thread at a time (an operation's belongs to its thread); a copy
+  // or a move starts with none, as the entries it points to are the
+  // original's.
+  struct RecentSection {
+    std::string name;
+    const Entries* entries = nullptr;
+  };
+  struct RecentSections {
+    RecentSections() = default;
+    RecentSections(const RecentSections&) {}
+    RecentSections& operator=(const RecentSections&) {
+      count = 0;
+      return *this;
+    }
+    std::array<RecentSection, 2> last;
+    std::size_t count = 0;
+  };
+  mutable RecentSections recent_;
 
   // The first section of each name; lines before the first section header
   // form the section of no name.

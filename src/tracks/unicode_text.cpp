@@ -128,7 +128,12 @@ void AppendShownText(std::string& out, std::string_view cp1252) {
   // EscapeControlCharacters(Cp1252ToUtf8(cp1252)) in one pass: every byte
   // is one character of code page 1252, and what follows a backslash is
   // read the same in both forms, as the letters and digits of an escape
-  // are ASCII. Every circuit shown goes through here.
+  // are ASCII. Every circuit shown goes through here, most of its texts
+  // plain from end to end.
+  if (PlainRunEnd(cp1252, 0) == cp1252.size()) {
+    out.append(cp1252);
+    return;
+  }
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
     // Printable ASCII stays as it is, a run of it at once.
     if (const std::size_t end = PlainRunEnd(cp1252, i); end > i) {
