@@ -1,4 +1,6 @@
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "cli/command_context.h"
@@ -13,6 +15,32 @@ namespace {
 constexpr std::array<std::string_view, 8> kLabelCaptions = {
     "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
 };
+
+constexpr std::size_t CaptionBytes() {
+  std::size_t bytes = 0;
+  for (const std::string_view caption : kLabelCaptions) bytes += caption.size();
+  return bytes;
+}
+
+// One file's lines, written at the end of shown at once: its labels, each
+// after its caption and before its line end, and the blank line between
+// two files where another came before.
+void AppendLines(std::string& shown, const std::array<std::string_view, 8>& labels,
+                 bool afterAnother) {
+  // Room for the most they can take, then cut to what they took.
+  std::size_t room = CaptionBytes() + labels.size() + 1;
+  for (const std::string_view label : labels) room += kShownBytesPerByte * label.size();
+  const std::size_t start = shown.size();
+  shown.resize(start + room);
+  char* out = shown.data() + start;
+  if (afterAnother) *out++ = '\n';
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    std::memcpy(out, kLabelCaptions[i].data(), kLabelCaptions[i].size());
+    out = WriteShownText(out + kLabelCaptions[i].size(), labels[i]);
+    *out++ = '\n';
+  }
+  shown.resize(static_cast<std::size_t>(out - shown.data()));
+}
 
 }  // namespace
 
@@ -46,7 +74,8 @@ int RunInfo(CommandContext& context) {
   // Kept from file to file for their room only: every file is read into
   // empty fields, never with another's.
   TrackInfo info;
-  std::string converted;  // a label that DosToWin changes
+  std::array<std::string, 8> converted;  // the labels that DosToWin changes
+  std::array<std::string_view, 8> labels;
   for (const std::string& file : context.operands) {
     EmptyFields(info);
     const TrackReading reading = TrackRead(file, info, language, context.files);
@@ -63,13 +92,10 @@ int RunInfo(CommandContext& context) {
       case TrackFileKind::GameCircuit:
         break;
     }
-    if (!firstShown) shown += '\n';
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      labels[i] = InformationLabel(info, i, converted[i]);
+    AppendLines(shown, labels, !firstShown);
     firstShown = false;
-    for (std::size_t i = 0; i < kLabelCaptions.size(); ++i) {
-      shown += kLabelCaptions[i];
-      AppendShownText(shown, InformationLabel(info, i, converted));
-      shown += '\n';
-    }
     if (shown.size() >= kShownBatch) writeShown();
   }
   writeShown();

@@ -1,7 +1,6 @@
 #include "tracks/unicode_text.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/code_page_1252.h"
@@ -15,11 +14,20 @@ namespace {
 using platform::AppendUtf8;
 using platform::DecodeUtf8;
 
-// "\x" or "\u" and the code in lower-case hex digits.
+// "\x" or "\u" and the code in lower-case hex digits, written from out
+// on; returns its end.
+char* WriteEscape(char* out, char kind, unsigned code, int digits) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  *out++ = '\\';
+  *out++ = kind;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    *out++ = kHexDigits[(code >> shift) & 0xF];
+  return out;
+}
+
 void AppendEscape(std::string& out, char kind, unsigned code, int digits) {
   char escape[8];
-  std::snprintf(escape, sizeof escape, "\\%c%0*x", kind, digits, code);
-  out += escape;
+  out.append(escape, static_cast<std::size_t>(WriteEscape(escape, kind, code, digits) - escape));
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
@@ -125,33 +133,38 @@ std::string ShownText(std::string_view cp1252) {
 }
 
 void AppendShownText(std::string& out, std::string_view cp1252) {
+  const std::size_t start = out.size();
+  out.resize(start + kShownBytesPerByte * cp1252.size());
+  char* const end = WriteShownText(out.data() + start, cp1252);
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteShownText(char* out, std::string_view cp1252) {
   // EscapeControlCharacters(Cp1252ToUtf8(cp1252)) in one pass: every byte
   // is one character of code page 1252, and what follows a backslash is
   // read the same in both forms, as the letters and digits of an escape
   // are ASCII. Every circuit shown goes through here, most of its texts
   // plain from end to end.
-  if (PlainRunEnd(cp1252, 0) == cp1252.size()) {
-    out.append(cp1252);
-    return;
-  }
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
     // Printable ASCII stays as it is, a run of it at once.
     if (const std::size_t end = PlainRunEnd(cp1252, i); end > i) {
-      out.append(cp1252.substr(i, end - i));
+      std::memcpy(out, cp1252.data() + i, end - i);
+      out += end - i;
       i = end - 1;
       continue;
     }
     const char32_t c = platform::CodePage1252Character(static_cast<unsigned char>(cp1252[i]));
     if (IsControl(c)) {
-      AppendEscape(out, 'x', c, 2);
+      out = WriteEscape(out, 'x', c, 2);
     } else if (IsWideEscaped(c)) {
-      AppendEscape(out, 'u', c, 4);
+      out = WriteEscape(out, 'u', c, 4);
     } else if (c == '\\' && ReadsAsEscape(cp1252.substr(i + 1))) {
-      AppendEscape(out, 'x', c, 2);
+      out = WriteEscape(out, 'x', c, 2);
     } else {
-      AppendUtf8(out, c);
+      out = platform::WriteUtf8(out, c);
     }
   }
+  return out;
 }
 
 std::string ShownSystemText(std::string_view text) {
