@@ -157,7 +157,7 @@ bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
 
 ProfileIndex ProfileIndex::Read(const std::string& path) {
   ProfileIndex index;
-  Entries* section = &index.sections_[std::string()];
+  Entries* section = &index.sections_[std::string()].entries;
 
   // One opening that never waits: a device or a pipe is refused unread,
   // as it could block or never end. A file that is there but cannot be
@@ -187,7 +187,7 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
         // Only the first section of a name is searched, as the system does.
         const auto [found, isNew] =
             index.sections_.try_emplace(std::string(Trim(UpToZero(text.substr(1, close - 1)))));
-        section = isNew ? &found->second : nullptr;
+        section = isNew ? &found->second.entries : nullptr;
         continue;
       }
       // A "[" without "]" opens no section; the line is read as any other.
@@ -202,14 +202,34 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
     if (isNew && equals != std::string_view::npos)
       entry->second = std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
   }
+  for (auto& [name, entries] : index.sections_) entries.MarkNames();
   return index;
 }
 
-const ProfileIndex::Entries* ProfileIndex::Section(std::string_view section) const {
+void ProfileIndex::SectionEntries::MarkNames() {
+  // Sixteen bits a name or more, a power of two: few names that are not
+  // there find a bit set.
+  std::size_t bits = 64;
+  while (bits < 16 * entries.size()) bits *= 2;
+  nameBits.assign(bits / 64, 0);
+  const FoldedNameHash hash;
+  for (const auto& [name, value] : entries) {
+    const std::size_t bit = hash(name) & (bits - 1);
+    nameBits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+}
+
+bool ProfileIndex::SectionEntries::MayHold(std::string_view name) const {
+  if (nameBits.empty()) return !entries.empty();
+  const std::size_t bit = FoldedNameHash()(name) & (nameBits.size() * 64 - 1);
+  return (nameBits[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
+const ProfileIndex::SectionEntries* ProfileIndex::Section(std::string_view section) const {
   for (std::size_t i = 0; i < recent_.count; ++i)
     if (recent_.last[i].name == section) return recent_.last[i].entries;
   const auto found = sections_.find(section);
-  const Entries* entries = found == sections_.end() ? nullptr : &found->second;
+  const SectionEntries* entries = found == sections_.end() ? nullptr : &found->second;
   recent_.last[1] = std::move(recent_.last[0]);
   recent_.last[0] = {std::string(section), entries};
   recent_.count = std::min<std::size_t>(recent_.count + 1, recent_.last.size());
@@ -217,10 +237,10 @@ const ProfileIndex::Entries* ProfileIndex::Section(std::string_view section) con
 }
 
 const std::string* ProfileIndex::Find(std::string_view section, std::string_view key) const {
-  const Entries* entries = Section(section);
-  if (entries == nullptr) return nullptr;
-  const auto entry = entries->find(key);
-  if (entry == entries->end() || !entry->second) return nullptr;
+  const SectionEntries* found = Section(section);
+  if (found == nullptr || !found->MayHold(key)) return nullptr;
+  const auto entry = found->entries.find(key);
+  if (entry == found->entries.end() || !entry->second) return nullptr;
   return &*entry->second;
 }
 

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -50,13 +52,23 @@ class ProfileIndex {
   using Entries =
       std::unordered_map<std::string, std::optional<std::string>, FoldedNameHash, FoldedNameEqual>;
 
+  // A section's entries, and one bit for the hash of each of its names
+  // (its low bits): a clear bit tells, from a table small enough to stay in
+  // the processor's cache, that a name is not there, without looking into
+  // the entries; most look-ups of a reading of many circuits find nothing.
+  struct SectionEntries {
+    Entries entries;
+    std::vector<std::uint64_t> nameBits;
+    void MarkNames();
+    bool MayHold(std::string_view name) const;
+  };
+
   // The value of key in the first section named section; nullptr when the
   // section or the key is missing or the key's line has no "=".
   const std::string* Find(std::string_view section, std::string_view key) const;
 
-  // The entries of the first section named section; nullptr when there is
-  // none.
-  const Entries* Section(std::string_view section) const;
+  // The first section named section; nullptr when there is none.
+  const SectionEntries* Section(std::string_view section) const;
 
   // The sections of the last two look-ups, spelled as they were asked for:
   // a reading of many circuits asks for two sections in turn (all
@@ -66,7 +78,7 @@ class ProfileIndex {
   // original's.
   struct RecentSection {
     std::string name;
-    const Entries* entries = nullptr;
+    const SectionEntries* entries = nullptr;
   };
   struct RecentSections {
     RecentSections() = default;
@@ -82,7 +94,7 @@ class ProfileIndex {
 
   // The first section of each name; lines before the first section header
   // form the section of no name.
-  std::unordered_map<std::string, Entries, FoldedNameHash, FoldedNameEqual> sections_;
+  std::unordered_map<std::string, SectionEntries, FoldedNameHash, FoldedNameEqual> sections_;
   Status status_;
 };
 
