@@ -27,31 +27,34 @@ bool NameBefore(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-// The first eight bytes of name, letter case aside, as one number that
-// orders as NameBefore does them: the first byte highest, zero bytes after a
-// shorter name (no name holds a zero byte).
-std::uint64_t SortKey(const std::string& name) {
+// Eight bytes of name from at, letter case aside, as one number that
+// orders as NameBefore does them: the first byte highest, zero bytes after
+// the name's end (no name holds a zero byte).
+std::uint64_t SortKey(const std::string& name, std::size_t at) {
   std::uint64_t key = 0;
-  for (std::size_t i = 0; i < 8 && i < name.size(); ++i)
-    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(LowerAscii(name[i])))
+  for (std::size_t i = 0; i < 8 && at + i < name.size(); ++i)
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(LowerAscii(name[at + i])))
            << (56 - 8 * i);
   return key;
 }
 
 // Sorts names by NameBefore. A folder of thousands of circuits is sorted at
-// every showing: the names stay where they are while their keys are sorted,
-// only names whose keys are equal are compared whole, and each name is then
-// moved once into its place.
+// every showing: the names stay where they are while keys of their first
+// sixteen bytes are sorted, only names whose keys are equal are compared
+// whole, and each name is then moved once into its place.
 void SortNames(std::vector<std::string>& names) {
   struct Keyed {
-    std::uint64_t key;
+    std::uint64_t first;
+    std::uint64_t second;
     std::size_t index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) keyed.push_back({SortKey(names[i]), i});
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed.push_back({SortKey(names[i], 0), SortKey(names[i], 8), i});
   std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
-    if (a.key != b.key) return a.key < b.key;
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
     return NameBefore(names[a.index], names[b.index]);
   });
   std::vector<std::string> sorted;
