@@ -1,6 +1,7 @@
 #include "app/folder_browser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -16,13 +17,50 @@ using platform::LowerAscii;
 // Names in the order of the system's lists: letter case aside, then byte by
 // byte, so that the order never depends on the order of the folder.
 bool NameBefore(const std::string& a, const std::string& b) {
-  const auto folded = [](unsigned char x, unsigned char y) {
-    return static_cast<unsigned char>(LowerAscii(static_cast<char>(x))) <
-           static_cast<unsigned char>(LowerAscii(static_cast<char>(y)));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
+    const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
+}
+
+// Eight bytes of name from at, letter case aside, as one number that
+// orders as NameBefore does them: the first byte highest, zero bytes after
+// the name's end (no name holds a zero byte).
+std::uint64_t SortKey(const std::string& name, std::size_t at) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8 && at + i < name.size(); ++i)
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(LowerAscii(name[at + i])))
+           << (56 - 8 * i);
+  return key;
+}
+
+// Sorts names by NameBefore. A folder of thousands of circuits is sorted at
+// every showing: the names stay where they are while keys of their first
+// sixteen bytes are sorted, only names whose keys are equal are compared
+// whole, and each name is then moved once into its place.
+void SortNames(std::vector<std::string>& names) {
+  struct Keyed {
+    std::uint64_t first;
+    std::uint64_t second;
+    std::size_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed.push_back({SortKey(names[i], 0), SortKey(names[i], 8), i});
+  std::sort(keyed.begin(), keyed.end(), [&names](const Keyed& a, const Keyed& b) {
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
+    return NameBefore(names[a.index], names[b.index]);
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& name : keyed) sorted.push_back(std::move(names[name.index]));
+  names = std::move(sorted);
 }
 
 bool IsCircuitFileName(const std::string& name) {
@@ -47,9 +85,10 @@ std::string RootText(const std::string& folder, std::size_t rootLength) {
   return root;
 }
 
-// The rows of the folder list for folder, given what listing it gave.
+// The rows of the folder list for folder, given what listing it gave; the
+// names of the subfolders are moved out of the listing.
 std::vector<FolderRow> RowsOf(const std::string& folder,
-                              const std::optional<std::vector<FolderEntry>>& entries) {
+                              std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<FolderRow> rows;
   const std::size_t rootLength = platform::RootLength(folder);
   if (rootLength > 0) {
@@ -75,10 +114,10 @@ std::vector<FolderRow> RowsOf(const std::string& folder,
   std::vector<std::string> subfolders;
   // Hidden folders are listed too: on Linux the game often lies in one
   // (under Wine's ~/.wine), and a folder list is the only way there.
-  for (const FolderEntry& entry : *entries) {
-    if (entry.folder) subfolders.push_back(entry.name);
+  for (FolderEntry& entry : *entries) {
+    if (entry.folder) subfolders.push_back(std::move(entry.name));
   }
-  std::sort(subfolders.begin(), subfolders.end(), NameBefore);
+  SortNames(subfolders);
   const int level = rows.back().level + 1;
   for (std::string& name : subfolders) {
     std::string path = SubfolderPath(folder, name);
@@ -87,25 +126,28 @@ std::vector<FolderRow> RowsOf(const std::string& folder,
   return rows;
 }
 
-std::vector<std::string> CircuitFilesOf(const std::optional<std::vector<FolderEntry>>& entries) {
+// The names of the circuit files, moved out of the listing.
+std::vector<std::string> CircuitFilesOf(std::optional<std::vector<FolderEntry>>& entries) {
   std::vector<std::string> names;
   if (!entries) return names;
-  for (const FolderEntry& entry : *entries) {
+  for (FolderEntry& entry : *entries) {
     if (!entry.folder && !entry.hidden && IsCircuitFileName(entry.name))
-      names.push_back(entry.name);
+      names.push_back(std::move(entry.name));
   }
-  std::sort(names.begin(), names.end(), NameBefore);
+  SortNames(names);
   return names;
 }
 
 }  // namespace
 
 std::vector<FolderRow> FolderListRows(const std::string& folder, const FileSystem& files) {
-  return RowsOf(folder, files.ListFolder(folder));
+  auto entries = files.ListFolder(folder);
+  return RowsOf(folder, entries);
 }
 
 std::vector<std::string> CircuitFilesIn(const std::string& folder, const FileSystem& files) {
-  return CircuitFilesOf(files.ListFolder(folder));
+  auto entries = files.ListFolder(folder);
+  return CircuitFilesOf(entries);
 }
 
 FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> driveRoots,
@@ -118,8 +160,8 @@ FolderBrowser::FolderBrowser(const FileSystem& files, std::vector<std::string> d
 void FolderBrowser::SetFolder(const std::string& folder) {
   std::string absolute;
   folder_ = platform::MakeAbsolute(folder, absolute).ok() ? absolute : folder;
-  // One listing gives both lists.
-  const auto entries = fileSystem_.ListFolder(folder_);
+  // One listing gives both lists, each the names of its own entries.
+  auto entries = fileSystem_.ListFolder(folder_);
   folderRows_ = RowsOf(folder_, entries);
   currentRow_ = -1;
   for (std::size_t i = 0; i < folderRows_.size() && folderRows_[i].open; ++i)

@@ -1,21 +1,21 @@
 #include "game/crc32.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace pitboard {
 
 void Crc32::Add(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  for (const char byte : bytes)
-    state_ = table[(state_ ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (state_ >> 8);
+  // zlib keeps the running value finished (inverted), as Value() gives it.
+  uLong crc = state_ ^ 0xFFFFFFFFu;
+  while (!bytes.empty()) {
+    // zlib takes at most a uInt at once.
+    const std::size_t piece = std::min<std::size_t>(bytes.size(), 1u << 30);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(piece));
+    bytes.remove_prefix(piece);
+  }
+  state_ = static_cast<std::uint32_t>(crc) ^ 0xFFFFFFFFu;
 }
 
 }  // namespace pitboard

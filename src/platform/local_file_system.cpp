@@ -5,6 +5,7 @@
 
 #include "platform/ascii.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/native_files.h"
 #include "platform/operation_memory.h"
 #include "platform/paths.h"
@@ -121,21 +122,7 @@ class LocalFileSystem final : public FileSystem {
   }
 
   std::optional<std::vector<FolderEntry>> ListFolder(const std::string& path) const override {
-    std::error_code error;
-    const fs::path native = Native(path);
-    fs::directory_iterator it(native, error);
-    if (error) return std::nullopt;
-    std::vector<FolderEntry> entries;
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-      std::error_code kindError;
-      entries.push_back({platform::PathText(it->path().filename()),
-                         fs::is_directory(it->path(), kindError),
-                         platform::IsHiddenEntry(it->path())});
-    }
-    // A folder that stops answering half-way is as unreadable as one that
-    // never answered: a part of it would pass for the whole.
-    if (error) return std::nullopt;
-    return entries;
+    return platform::ListFolderEntries(ResolveLetterCase(path));
   }
 
   Status ListFolderDetails(const std::string& path, bool examineFiles,
@@ -169,7 +156,10 @@ class LocalFileSystem final : public FileSystem {
 
   Status ReadFileStart(const std::string& path, std::uint64_t count,
                        FileStart& out) const override {
-    out = FileStart();
+    // Emptied, not replaced: the bytes keep their room for the next reading.
+    out.found = false;
+    out.length = 0;
+    out.bytes.clear();
     const platform::RegularFileRead read = ReadFrom(path, 0, count, out.bytes);
     out.length = read.length;
     out.modified = read.modified;

@@ -1,6 +1,8 @@
 #include "platform/profile_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -109,28 +111,53 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
+// The eight bytes of text from at, or the fewer that are left and zero
+// bytes after them. Each byte keeps a place of its own; which place matters
+// to no caller, as long as it is the same for every text.
+std::uint64_t Word(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  const std::size_t count = std::min<std::size_t>(8, text.size() - at);
+  if (count == 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    return word;
+  }
+  if constexpr (std::endian::native == std::endian::little) {
+    // A text of eight bytes or more ends in a word of its last eight bytes,
+    // those already taken shifted out.
+    if (text.size() >= 8) {
+      std::memcpy(&word, text.data() + text.size() - 8, 8);
+      return word >> (8 * (8 - count));
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[at + i])) << (8 * i);
+  return word;
+}
+
 }  // namespace
 
+// The dictionary's look-ups are most of what reading a circuit costs, so
+// names are hashed and compared eight bytes at a time.
 std::size_t FoldedNameHash::operator()(std::string_view name) const {
-  // FNV-1a over the folded bytes.
-  std::size_t hash = static_cast<std::size_t>(14695981039346656037ull);
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(LowerAscii(c));
-    hash *= static_cast<std::size_t>(1099511628211ull);
-  }
-  return hash;
+  std::uint64_t hash = name.size();
+  for (std::size_t at = 0; at < name.size(); at += 8)
+    hash = (std::rotl(hash, 5) ^ LowerAsciiBytes(Word(name, at))) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  for (std::size_t at = 0; at < a.size(); at += 8) {
+    const std::uint64_t x = Word(a, at);
+    const std::uint64_t y = Word(b, at);
+    if (x != y && LowerAsciiBytes(x) != LowerAsciiBytes(y)) return false;
+  }
   return true;
 }
 
 ProfileIndex ProfileIndex::Read(const std::string& path) {
   ProfileIndex index;
-  Entries* section = &index.sections_[std::string()];
+  Entries* section = &index.sections_[std::string()].entries;
 
   // One opening that never waits: a device or a pipe is refused unread,
   // as it could block or never end. A file that is there but cannot be
@@ -160,7 +187,7 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
         // Only the first section of a name is searched, as the system does.
         const auto [found, isNew] =
             index.sections_.try_emplace(std::string(Trim(UpToZero(text.substr(1, close - 1)))));
-        section = isNew ? &found->second : nullptr;
+        section = isNew ? &found->second.entries : nullptr;
         continue;
       }
       // A "[" without "]" opens no section; the line is read as any other.
@@ -175,14 +202,45 @@ ProfileIndex ProfileIndex::Read(const std::string& path) {
     if (isNew && equals != std::string_view::npos)
       entry->second = std::string(Unquoted(UpToZero(TrimLeft(text.substr(equals + 1)))));
   }
+  for (auto& [name, entries] : index.sections_) entries.MarkNames();
   return index;
 }
 
+void ProfileIndex::SectionEntries::MarkNames() {
+  // Sixteen bits a name or more, a power of two: few names that are not
+  // there find a bit set.
+  std::size_t bits = 64;
+  while (bits < 16 * entries.size()) bits *= 2;
+  nameBits.assign(bits / 64, 0);
+  const FoldedNameHash hash;
+  for (const auto& [name, value] : entries) {
+    const std::size_t bit = hash(name) & (bits - 1);
+    nameBits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+}
+
+bool ProfileIndex::SectionEntries::MayHold(std::string_view name) const {
+  if (nameBits.empty()) return !entries.empty();
+  const std::size_t bit = FoldedNameHash()(name) & (nameBits.size() * 64 - 1);
+  return (nameBits[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
+const ProfileIndex::SectionEntries* ProfileIndex::Section(std::string_view section) const {
+  for (std::size_t i = 0; i < recent_.count; ++i)
+    if (recent_.last[i].name == section) return recent_.last[i].entries;
+  const auto found = sections_.find(section);
+  const SectionEntries* entries = found == sections_.end() ? nullptr : &found->second;
+  recent_.last[1] = std::move(recent_.last[0]);
+  recent_.last[0] = {std::string(section), entries};
+  recent_.count = std::min<std::size_t>(recent_.count + 1, recent_.last.size());
+  return entries;
+}
+
 const std::string* ProfileIndex::Find(std::string_view section, std::string_view key) const {
-  const auto entries = sections_.find(section);
-  if (entries == sections_.end()) return nullptr;
-  const auto entry = entries->second.find(key);
-  if (entry == entries->second.end() || !entry->second) return nullptr;
+  const SectionEntries* found = Section(section);
+  if (found == nullptr || !found->MayHold(key)) return nullptr;
+  const auto entry = found->entries.find(key);
+  if (entry == found->entries.end() || !entry->second) return nullptr;
   return &*entry->second;
 }
 

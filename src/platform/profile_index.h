@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -49,13 +52,49 @@ class ProfileIndex {
   using Entries =
       std::unordered_map<std::string, std::optional<std::string>, FoldedNameHash, FoldedNameEqual>;
 
+  // A section's entries, and one bit for the hash of each of its names
+  // (its low bits): a clear bit tells, from a table small enough to stay in
+  // the processor's cache, that a name is not there, without looking into
+  // the entries; most look-ups of a reading of many circuits find nothing.
+  struct SectionEntries {
+    Entries entries;
+    std::vector<std::uint64_t> nameBits;
+    void MarkNames();
+    bool MayHold(std::string_view name) const;
+  };
+
   // The value of key in the first section named section; nullptr when the
   // section or the key is missing or the key's line has no "=".
   const std::string* Find(std::string_view section, std::string_view key) const;
 
+  // The first section named section; nullptr when there is none.
+  const SectionEntries* Section(std::string_view section) const;
+
+  // The sections of the last two look-ups, spelled as they were asked for:
+  // a reading of many circuits asks for two sections in turn (all
+  // languages, then the edition's) for every circuit. Each index is used
+  // by one thread at a time (an operation's belongs to its thread); a copy
+  // or a move starts with none, as the entries it points to are the
+  // original's.
+  struct RecentSection {
+    std::string name;
+    const SectionEntries* entries = nullptr;
+  };
+  struct RecentSections {
+    RecentSections() = default;
+    RecentSections(const RecentSections&) {}
+    RecentSections& operator=(const RecentSections&) {
+      count = 0;
+      return *this;
+    }
+    std::array<RecentSection, 2> last;
+    std::size_t count = 0;
+  };
+  mutable RecentSections recent_;
+
   // The first section of each name; lines before the first section header
   // form the section of no name.
-  std::unordered_map<std::string, Entries, FoldedNameHash, FoldedNameEqual> sections_;
+  std::unordered_map<std::string, SectionEntries, FoldedNameHash, FoldedNameEqual> sections_;
   Status status_;
 };
 

@@ -32,5 +32,7 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text);
 
 // Appends the UTF-8 form of character (at most U+10FFFF) to out.
 void AppendUtf8(std::string& out, char32_t character);
+// Writes it from out on, where room for four bytes must be; returns its end.
+char* WriteUtf8(char* out, char32_t character);
 
 }  // namespace pitboard::platform

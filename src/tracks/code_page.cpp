@@ -75,4 +75,14 @@ std::string DosToWin(const std::string& text) {
   return converted;
 }
 
+bool DosToWinKeeps(std::string_view text) {
+  // Every byte it converts is 0x80 or above; a test of all of them at once.
+  unsigned char all = 0;
+  for (const char c : text) all |= static_cast<unsigned char>(c);
+  if (all < 0x80) return true;
+  for (const char c : text)
+    if (kTable.to[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) return false;
+  return true;
+}
+
 }  // namespace pitboard

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pitboard {
 
@@ -15,6 +16,8 @@ std::string ChangeStringAccent(std::string& MyString, std::int16_t CharacterCode
 // The display form of a circuit text: the accented letters of code page 437
 // become the same letters of code page 1252. Same length as the argument.
 std::string DosToWin(const std::string& text);
+// Whether DosToWin gives text unchanged: no byte of it is one it converts.
+bool DosToWinKeeps(std::string_view text);
 
 // The byte of a circuit text that DosToWin shows as the code page 1252
 // letter: the code page 437 code of a letter of the table (e acute, 0xE9,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/operation_scope.h"
 #include "platform/paths.h"
@@ -12,15 +13,38 @@ namespace {
 
 // The profile service's buffer: 254 characters and the terminating zero.
 constexpr std::size_t kValueBufferSize = 255;
+using ValueBuffer = std::array<char, kValueBufferSize>;
 
-}  // namespace
+const std::string kNoDefault;
+const std::string kAllLanguages = "All_Languages";
 
-std::string TrimBlanks(const std::string& text) {
+std::string_view TrimmedBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
 }
+
+// The value of key in section, in buffer; ReadIniString without a copy.
+std::string_view LookUp(const std::string& section, const std::string& key, const std::string& path,
+                        ValueBuffer& buffer) {
+  std::size_t count =
+      platform::GetProfileString(section, key, kNoDefault, buffer.data(), buffer.size(), path);
+  // The service counts at most 254; the bound keeps a wrong count from
+  // reaching past the buffer.
+  if (count > buffer.size() - 1) count = buffer.size() - 1;
+  return std::string_view(buffer.data(), count);
+}
+
+// A reading of many circuits looks up four names for each: a value that is
+// found replaces field in place, and one that is not costs no copy.
+void Replace(std::string& field, std::string_view value) {
+  if (!value.empty()) field.assign(value);
+}
+
+}  // namespace
+
+std::string TrimBlanks(const std::string& text) { return std::string(TrimmedBlanks(text)); }
 
 std::string DictionaryPathIn(const std::string& programFolder) {
   return platform::JoinPath(programFolder, kDictionaryFileName);
@@ -41,13 +65,8 @@ std::string FindDictionary(const std::string& programFolder, const std::string& 
 
 std::string ReadIniString(const std::string& section, const std::string& key,
                           const std::string& path) {
-  std::array<char, kValueBufferSize> buffer{};
-  std::size_t count =
-      platform::GetProfileString(section, key, "", buffer.data(), buffer.size(), path);
-  // The service counts at most 254; the bound keeps a wrong count from
-  // reaching past the buffer.
-  if (count > buffer.size() - 1) count = buffer.size() - 1;
-  return std::string(buffer.data(), count);
+  ValueBuffer buffer{};
+  return std::string(LookUp(section, key, path, buffer));
 }
 
 Status DictionaryStatus(const Language& language) {
@@ -64,30 +83,31 @@ std::string FormSection(Edition edition) {
 
 namespace {
 
-std::string Renamed(std::string text, const Language& language) {
-  const std::string& path = language.dictionaryPath;
-  std::string value = TrimBlanks(ReadIniString("All_Languages", text, path));
-  if (!value.empty()) text = std::move(value);
-  // An edition outside the five consults no section of its own.
-  const std::string section = NameSection(language.edition);
-  if (section.empty()) return text;
-  // Edition values are used as the profile service returns them.
-  value = ReadIniString(section, text, path);
-  if (!value.empty()) text = std::move(value);
-  return text;
+// Renames field in place: by All_Languages, then by the edition's own
+// section (none for an edition outside the five), whose values are used as
+// the profile service returns them.
+void Rename(std::string& field, const std::string& section, const std::string& path,
+            ValueBuffer& buffer) {
+  Replace(field, TrimmedBlanks(LookUp(kAllLanguages, field, path, buffer)));
+  if (!section.empty()) Replace(field, LookUp(section, field, path, buffer));
 }
 
 }  // namespace
 
 void Translations(TrackInfo& info, const Language& language) {
   const OperationScope operation;
-  info.Country = Renamed(std::move(info.Country), language);
-  info.Name = Renamed(std::move(info.Name), language);
+  const std::string section = NameSection(language.edition);
+  ValueBuffer buffer{};
+  Rename(info.Country, section, language.dictionaryPath, buffer);
+  Rename(info.Name, section, language.dictionaryPath, buffer);
 }
 
 std::string Translation(const std::string& nameOrCountry, const Language& language) {
   const OperationScope operation;
-  return Renamed(nameOrCountry, language);
+  std::string text = nameOrCountry;
+  ValueBuffer buffer{};
+  Rename(text, NameSection(language.edition), language.dictionaryPath, buffer);
+  return text;
 }
 
 }  // namespace pitboard

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace pitboard {
 
@@ -29,6 +31,14 @@ std::string ListItemText(const TrackInfo& info);
 // Editor, Author, Year, Event, Description, Laps; Name, Country and
 // Description pass through DosToWin.
 std::array<std::string, 8> InformationLabels(const TrackInfo& info);
+// The text of label index (0 to 7) of InformationLabels(info), without a
+// copy where DosToWin leaves it as it is; scratch holds it otherwise.
+// Showing thousands of circuits one after the other then copies nearly
+// nothing.
+std::string_view InformationLabel(const TrackInfo& info, std::size_t index, std::string& scratch);
+
+// Empties every field of info, keeping the room each holds.
+void EmptyFields(TrackInfo& info);
 
 inline constexpr const char* kMissingFile = "Missing File";
 

@@ -39,13 +39,20 @@ bool HasGameCircuitMark(std::string_view head) {
 // far stay, the others keep what they held. Returns whether Laps was read.
 bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
   // The room for the values; bytes beyond a short file's end are zero bytes
-  // and so never end a value.
-  std::array<char, kTrackHeaderSize - kValuesStart> room{};
-  if (head.size() > kValuesStart) {
-    const std::string_view present = head.substr(kValuesStart, room.size());
-    present.copy(room.data(), present.size());
+  // and so never end a value. A file that fills it is read where it lies.
+  constexpr std::size_t kRoom = kTrackHeaderSize - kValuesStart;
+  std::array<char, kRoom> room;
+  std::string_view block;
+  if (head.size() >= kTrackHeaderSize) {
+    block = head.substr(kValuesStart, kRoom);
+  } else {
+    room.fill('\0');
+    if (head.size() > kValuesStart) {
+      const std::string_view present = head.substr(kValuesStart, room.size());
+      present.copy(room.data(), present.size());
+    }
+    block = std::string_view(room.data(), room.size());
   }
-  const std::string_view block(room.data(), room.size());
 
   struct Value {
     std::size_t skippedBefore;
@@ -63,7 +70,7 @@ bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
     pos += value.skippedBefore;
     const std::size_t bar = block.find('|', pos);
     if (bar == std::string_view::npos) return false;
-    info.*value.field = std::string(block.substr(pos, bar - pos));
+    (info.*value.field).assign(block.substr(pos, bar - pos));
     pos = bar + 1;
   }
   return true;
@@ -103,7 +110,7 @@ void ReadGameCircuit(std::uint64_t fileLength, TrackInfo& info, const Language* 
     info.Description = "Grand Prix " + TranslateAdj(info.Country, 1, *language);
   } else {
     info.Event = "Formula 1";
-    info.Description = "Grand Prix of " + info.Country;
+    info.Description.assign("Grand Prix of ").append(info.Country);
   }
 }
 
@@ -159,7 +166,12 @@ TrackFileKind ReadTrackBytesUntranslated(std::string_view head, std::uint64_t fi
 TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
                        const FileSystem& files) {
   TrackReading reading;
-  FileStart start;
+  // The bytes of the last reading on this thread keep their room for the
+  // next: a reading of thousands of files allocates for them once.
+  thread_local FileStart start;
+  start.found = false;
+  start.length = 0;
+  start.bytes.clear();
   const Status read = files.ReadFileStart(filename, kTrackHeaderSize, start);
   if (!read.ok()) {
     reading.missing = !start.found;

@@ -1,6 +1,7 @@
 #include "tracks/unicode_text.h"
 
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/code_page_1252.h"
 #include "platform/system_text.h"
@@ -13,11 +14,20 @@ namespace {
 using platform::AppendUtf8;
 using platform::DecodeUtf8;
 
-// "\x" or "\u" and the code in lower-case hex digits.
+// "\x" or "\u" and the code in lower-case hex digits, written from out
+// on; returns its end.
+char* WriteEscape(char* out, char kind, unsigned code, int digits) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  *out++ = '\\';
+  *out++ = kind;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    *out++ = kHexDigits[(code >> shift) & 0xF];
+  return out;
+}
+
 void AppendEscape(std::string& out, char kind, unsigned code, int digits) {
   char escape[8];
-  std::snprintf(escape, sizeof escape, "\\%c%0*x", kind, digits, code);
-  out += escape;
+  out.append(escape, static_cast<std::size_t>(WriteEscape(escape, kind, code, digits) - escape));
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
@@ -43,6 +53,36 @@ bool ReadsAsEscape(std::string_view text) {
   return false;
 }
 
+// Printable ASCII but the backslash: a byte shown as it is.
+bool IsPlain(char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
+
+// Whether a byte of word is zero; exact, though not which one.
+constexpr std::uint64_t HasZeroByte(std::uint64_t word) {
+  return (word - kEachByte) & ~word & kHighBits;
+}
+
+// Whether one of the eight bytes of word is not plain: 0x80 or above, below
+// 0x20, 0x7F or the backslash.
+constexpr bool HoldsNotPlain(std::uint64_t word) {
+  const std::uint64_t below20 = (word - 0x20 * kEachByte) & ~word & kHighBits;
+  return ((word & kHighBits) | below20 | HasZeroByte(word ^ (0x7F * kEachByte)) |
+          HasZeroByte(word ^ (static_cast<std::uint64_t>('\\') * kEachByte))) != 0;
+}
+
+// Where the run of plain bytes of text from at ends, eight bytes at a time
+// while it lasts: nearly every byte of a circuit's texts is plain.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+  for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    if (HoldsNotPlain(word)) break;
+  }
+  while (at < text.size() && IsPlain(text[at])) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -57,6 +97,13 @@ std::string EscapeControlCharacters(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   while (!utf8.empty()) {
+    // Printable ASCII stays as it is, a run of it at once: every name of a
+    // folder of thousands of circuits passes here.
+    if (const std::size_t end = PlainRunEnd(utf8, 0); end > 0) {
+      out.append(utf8.substr(0, end));
+      utf8.remove_prefix(end);
+      continue;
+    }
     const auto decoded = DecodeUtf8(utf8);
     if (!decoded) {
       AppendEscape(out, 'x', static_cast<unsigned char>(utf8.front()), 2);
@@ -79,31 +126,42 @@ std::string EscapeControlCharacters(std::string_view utf8) {
 }
 
 std::string ShownText(std::string_view cp1252) {
+  std::string out;
+  out.reserve(cp1252.size());
+  AppendShownText(out, cp1252);
+  return out;
+}
+
+void AppendShownText(std::string& out, std::string_view cp1252) {
+  const std::size_t start = out.size();
+  out.resize(start + kShownBytesPerByte * cp1252.size());
+  char* const end = WriteShownText(out.data() + start, cp1252);
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteShownText(char* out, std::string_view cp1252) {
   // EscapeControlCharacters(Cp1252ToUtf8(cp1252)) in one pass: every byte
   // is one character of code page 1252, and what follows a backslash is
   // read the same in both forms, as the letters and digits of an escape
-  // are ASCII. Every circuit shown goes through here.
-  std::string out;
-  out.reserve(cp1252.size());
-  auto plain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; };
+  // are ASCII. Every circuit shown goes through here, most of its texts
+  // plain from end to end.
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
     // Printable ASCII stays as it is, a run of it at once.
-    if (plain(cp1252[i])) {
-      std::size_t end = i + 1;
-      while (end < cp1252.size() && plain(cp1252[end])) ++end;
-      out.append(cp1252.substr(i, end - i));
+    if (const std::size_t end = PlainRunEnd(cp1252, i); end > i) {
+      std::memcpy(out, cp1252.data() + i, end - i);
+      out += end - i;
       i = end - 1;
       continue;
     }
     const char32_t c = platform::CodePage1252Character(static_cast<unsigned char>(cp1252[i]));
     if (IsControl(c)) {
-      AppendEscape(out, 'x', c, 2);
+      out = WriteEscape(out, 'x', c, 2);
     } else if (IsWideEscaped(c)) {
-      AppendEscape(out, 'u', c, 4);
+      out = WriteEscape(out, 'u', c, 4);
     } else if (c == '\\' && ReadsAsEscape(cp1252.substr(i + 1))) {
-      AppendEscape(out, 'x', c, 2);
+      out = WriteEscape(out, 'x', c, 2);
     } else {
-      AppendUtf8(out, c);
+      out = platform::WriteUtf8(out, c);
     }
   }
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ std::string EscapeControlCharacters(std::string_view utf8);
 // A code page 1252 text as the tool and the window show it: in UTF-8 with
 // its control characters escaped.
 std::string ShownText(std::string_view cp1252);
+// ShownText(cp1252) appended to out.
+void AppendShownText(std::string& out, std::string_view cp1252);
+
+// The most bytes that ShownText gives for one byte of its text ("\u0081").
+inline constexpr std::size_t kShownBytesPerByte = 6;
+// ShownText(cp1252) written from out on, where room for kShownBytesPerByte
+// bytes for each of its bytes must be; returns its end. For writing many
+// texts into one buffer at once.
+char* WriteShownText(char* out, std::string_view cp1252);
 
 // A text of the system's encoding (a file or folder name, a path, the
 // command line, a message that names files) as the tool and the window

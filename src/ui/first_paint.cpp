@@ -16,8 +16,11 @@ class QuitAfterPaint final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !quitting_) {
       quitting_ = true;
-      // Once this paint and the rest of the window's have been drawn.
-      QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+      // Once this paint and the rest of the window's have been drawn. The
+      // event loop ends without closing the windows: quit() would close
+      // them, and the main window's exit flow asks its question first when
+      // the New Set has rows (a track list opened from the command line).
+      QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }

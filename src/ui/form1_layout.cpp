@@ -120,6 +120,9 @@ void Form1::BuildControls() {
   dir1_->setIconSize(QSize(lineHeight, lineHeight - 2));
   file1_ = AddList(client, "File1", QStringLiteral("Available files"),
                    twips.Rect(4560, 2520, 2535, 3375));
+  // A folder may hold thousands of circuits: the rows are laid out a batch
+  // at a time between events, so that the first rows show at once.
+  file1_->setLayoutMode(QListView::Batched);
 
   frame1_ = new QGroupBox(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "catalog/circuit_cache.h"
@@ -48,5 +50,12 @@ int main(int argc, char** argv) {
   window.Load(commandLine);
   ui::QuitAfterFirstPaintWhenAsked(window);
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The process ends here, left for the system to take down at once:
+  // destroying a list of thousands of rows (a folder of many circuits) one
+  // by one costs as long as showing them. Nothing is left to write: every
+  // file is written whole before its event ends, and each setting is
+  // synced as it is stored.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

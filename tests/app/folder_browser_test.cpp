@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/temp_folder.h"
 
 namespace pitboard {
@@ -78,6 +79,30 @@ TEST_F(FolderBrowserTest, ListsAncestorsThenSubfolders) {
 TEST_F(FolderBrowserTest, ListsTheCircuitFilesByName) {
   EXPECT_EQ(CircuitFilesIn(trackset_, files_),
             (std::vector<std::string>{"Adelaide.dat", "brands.Dat", "monza.DAT"}));
+}
+
+// Letter case aside first, byte by byte where only letter case differs; the
+// first eight bytes decide most names, and names alike in them are compared
+// whole.
+TEST(FolderBrowser, SortsNamesLetterCaseAsideThenByteByByte) {
+  testing::MemoryFileSystem files;
+  std::string folder = "/g";
+  for (char& c : folder)
+    if (c == '/') c = kDirSep;
+  const std::vector<std::string> sorted = {"ecole.dat",
+                                           "Mon.dat",
+                                           "monaco grand prix A.dat",
+                                           "monaco grand prix a.dat",
+                                           "monaco grand prix b.dat",
+                                           "MONACO.dat",
+                                           "Monaco.dat",
+                                           "monaco.dat",
+                                           "\xC9"
+                                           "cole.dat",
+                                           "\xE9"
+                                           "cole.dat"};
+  for (const std::string& name : sorted) files.AddFile(JoinPath(folder, name), "");
+  EXPECT_EQ(CircuitFilesIn(folder, files), sorted);
 }
 
 TEST_F(FolderBrowserTest, AFolderThatCannotBeReadShowsNoRows) {

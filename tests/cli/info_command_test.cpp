@@ -55,6 +55,22 @@ TEST_F(InfoCommandTest, ShowsEachFileOnItsOwnAndNamesEveryBadOne) {
   EXPECT_NE(messages[2].find(folder), std::string::npos) << messages[2];
 }
 
+// Where both streams meet (a terminal), each message comes after the lines
+// of the files before it, though the lines are written many files at once.
+TEST_F(InfoCommandTest, AMessageFollowsTheLinesOfTheFilesBeforeIt) {
+  const std::string missing = temp_.Join("missing.dat");
+  std::ostringstream both;
+  const int status = cli::RunCli(
+      {"info", "--dic", dic_, Trackset("cote.dat"), missing, TrackFile(12)}, both, both);
+  EXPECT_EQ(status, 1);
+  const std::string shown = both.str();
+  const std::size_t message = shown.find(missing);
+  ASSERT_NE(message, std::string::npos) << shown;
+  EXPECT_EQ(shown.substr(0, std::string(kCote).size()), kCote);
+  // The message's line, the blank line between two files, then Monza.
+  EXPECT_EQ(shown.find(kMonza), shown.find('\n', message) + 2) << shown;
+}
+
 TEST_F(InfoCommandTest, TheEditionComesFromTheOptionOrTheGame) {
   const std::string magnyCours = TrackFile(7);
   std::filesystem::resize_file(GameExePathIn(game_), ExeSizeOf(Edition::French));

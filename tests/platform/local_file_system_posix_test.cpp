@@ -7,7 +7,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -57,6 +59,37 @@ TEST(LocalFileSystem, TakesANameBeginningWithADotForHidden) {
   EXPECT_FALSE(files->IsHidden(folder.Write(".lists/season.trk", "list")));
   EXPECT_FALSE(files->IsHidden(folder.Join(".missing.trk")));
   EXPECT_FALSE(files->IsHidden(folder.Join(".")));
+}
+
+// The listing tells each entry's kind from the folder's own list; a link is
+// followed, so that one to a folder opens like a folder, and a link that
+// leads nowhere or a pipe is no folder.
+TEST(LocalFileSystem, ListsLinksToFoldersAsFolders) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const std::unique_ptr<FileSystem> files = MakeLocalFileSystem();
+  const std::string listed = folder.Join("listed");
+  fs::create_directories(fs::path(listed) / "season");
+  folder.Write("listed/monza.dat", "monza");
+  fs::create_directory_symlink(fs::path(listed) / "season", fs::path(listed) / ".season link");
+  fs::create_symlink(fs::path(listed) / "monza.dat", fs::path(listed) / "monza link.dat");
+  fs::create_symlink(fs::path(listed) / "gone", fs::path(listed) / "dangling.dat");
+  ASSERT_EQ(mkfifo((fs::path(listed) / "pipe.dat").c_str(), 0600), 0);
+
+  const auto entries = files->ListFolder(listed);
+  ASSERT_TRUE(entries.has_value());
+  std::set<std::tuple<std::string, bool, bool>> kinds;
+  for (const FolderEntry& entry : *entries) kinds.insert({entry.name, entry.folder, entry.hidden});
+  EXPECT_EQ(kinds, (std::set<std::tuple<std::string, bool, bool>>{
+                       {"season", true, false},
+                       {".season link", true, true},
+                       {"monza.dat", false, false},
+                       {"monza link.dat", false, false},
+                       {"dangling.dat", false, false},
+                       {"pipe.dat", false, false},
+                   }));
+  EXPECT_FALSE(files->ListFolder(folder.Join("listed/pipe.dat")).has_value());
+  EXPECT_FALSE(files->ListFolder("").has_value());
 }
 
 // A failure tells the system's reason, so that the player's message names it.

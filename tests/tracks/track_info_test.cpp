@@ -22,5 +22,21 @@ TEST(TrackInfoTest, LabelsConvertOnlyNameCountryAndDescription) {
   EXPECT_EQ(InformationLabels(InfoWithAccents()), expected);
 }
 
+TEST(TrackInfoTest, EachLabelAloneIsTheLabelOfTheEight) {
+  const TrackInfo plain{"Name", "Country", "Editor", "Author", "1996", "Event", "Desc", "61"};
+  for (const TrackInfo& info : {InfoWithAccents(), plain}) {
+    const auto labels = InformationLabels(info);
+    std::string scratch = "left over";
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(InformationLabel(info, i, scratch), labels[i]) << i;
+  }
+}
+
+TEST(TrackInfoTest, EmptyFieldsEmptiesEveryField) {
+  TrackInfo info = InfoWithAccents();
+  EmptyFields(info);
+  EXPECT_EQ(info, TrackInfo{});
+}
+
 }  // namespace
 }  // namespace pitboard

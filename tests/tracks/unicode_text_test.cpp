@@ -96,6 +96,18 @@ TEST(ShownTextTest, EscapesTheUtf8FormOfTheText) {
       EXPECT_EQ(ShownText(text), EscapeControlCharacters(Cp1252ToUtf8(text))) << after;
     }
   }
+  // Plain bytes are taken eight at a time: every byte at every place of a
+  // longer text.
+  const std::string plain = "Circuit de Monaco 1996";
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+      std::string text = plain;
+      text[at] = static_cast<char>(code);
+      if (at + 1 < text.size()) text[at + 1] = 'x';
+      SCOPED_TRACE(testing::Message() << code << " at " << at);
+      EXPECT_EQ(ShownText(text), EscapeControlCharacters(Cp1252ToUtf8(text)));
+    }
+  }
 }
 
 // A file name with a line break shows on one row; a path's backslashes
