@@ -312,5 +312,69 @@ TEST_F(RecoverCommandTest, ASignalAtAnyChangeOfAnUndoEndsWithOneSeasonWholeAndSa
   EXPECT_TRUE(now == then);
 }
 
+// Signals sent by another process, as a shell or a session manager sends
+// them: once the journal is in place (the old season is put back), and
+// once it is gone (the new season is complete).
+TEST_F(RecoverCommandTest, ASignalFromAnotherProcessIsAnsweredInWords) {
+  const Snapshot before = TakeSnapshot(game_);
+  struct Case {
+    bool afterTheJournal;
+    int signal;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {false, SIGINT, 130,
+       "pitboard-cli: The set was not installed: the installation was interrupted. The track "
+       "files and gp2.exe are as they were before.\n"},
+      {true, SIGTERM, 0,
+       "pitboard-cli: The installation was complete when the request to end the program came: "
+       "the new season is in place.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.afterTheJournal ? "after the journal" : "under the journal");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(report[0]);
+      FaultyFileSystem files;
+      files.SlowChanges(40);  // a slow disk: the signal comes in the middle
+      const CliRun run = RunTool(Install(), files);
+      if (write(report[1], run.err.data(), run.err.size()) < 0) _exit(9);
+      _exit(run.status);
+    }
+    close(report[1]);
+    // Sent once the journal is there, or once it has come and gone.
+    bool seen = false;
+    for (int tries = 0; tries < 20000; ++tries) {
+      const bool there = fs::exists(journal_);
+      seen = seen || there;
+      if (seen && there != c.afterTheJournal) break;
+      usleep(500);
+    }
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(kill(child, c.signal), 0);
+    std::string err;
+    char buffer[512];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
+      err.append(buffer, static_cast<std::size_t>(got));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << err;
+    EXPECT_EQ(err, c.err);
+    EXPECT_FALSE(fs::exists(journal_));
+    if (c.afterTheJournal) {
+      EXPECT_EQ(ReadFileBytes(TrackFile(1)), ReadFileBytes(Trackset("cote.dat")));
+      ASSERT_EQ(RunTool({"undo", game_}).status, 0);
+      for (const char* kept : {"pitboard-original.season", "pitboard-undo.season"})
+        fs::remove(platform::JoinPath(game_, kept));
+    }
+    EXPECT_TRUE(TakeSnapshot(game_) == before);
+  }
+}
+
 }  // namespace
 }  // namespace pitboard::testing
