@@ -2,7 +2,7 @@
 #include "cli/command_error.h"
 #include "cli/game_options.h"
 #include "cli/map_svg.h"
-#include "cli/new_output_file.h"
+#include "cli/output_file.h"
 #include "tracks/circuit_facts.h"
 #include "tracks/code_page.h"
 #include "tracks/unicode_text.h"
@@ -26,7 +26,7 @@ int RunMap(CommandContext& context) {
   const std::string title =
       EscapeControlCharacters(info.Name.empty() ? Line(SystemText{file}).utf8()
                                                 : Line(CircuitText{DosToWin(info.Name)}).utf8());
-  const Status written = WriteNewOutputFile(output, TrackMapSvg(facts.data, title), context.files);
+  const Status written = WriteOutputFile(output, TrackMapSvg(facts.data, title), context.files);
   if (!written.ok()) Refuse(written.error());
   // A map of a file that GP2 would refuse is drawn, and the refusal said.
   if (facts.data.verdict != TrackVerdict::Accepted)

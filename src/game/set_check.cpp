@@ -10,6 +10,7 @@
 #include "game/installed_set.h"
 #include "game/patch_layout.h"
 #include "platform/operation_scope.h"
+#include "platform/system_text.h"
 #include "tracks/circuit_facts.h"
 #include "tracks/code_page.h"
 #include "tracks/track_checksum.h"
@@ -24,7 +25,11 @@ namespace {
 constexpr const char* kDefaultLaps = "80";
 constexpr const char* kUnknown = "Unknown";
 
-std::string Quoted(const std::string& cp1252) { return "\"" + ShownText(DosToWin(cp1252)) + "\""; }
+// Texts of the game in UTF-8 as they are: each shell escapes what it shows
+// once, as it shows every text.
+std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(DosToWin(cp1252)); }
+
+std::string Quoted(const std::string& cp1252) { return "\"" + Utf8(cp1252) + "\""; }
 
 std::string CutText(const char* what, const std::string& kept) {
   return std::string(what) + " will be cut: GP2 keeps " + std::to_string(kMaxInstalledTextLength) +
@@ -54,7 +59,7 @@ void CheckSlot(std::size_t slot, const Status& read, const FileStart& start,
       info.Country = kMissingFile;
     } else {
       add(FindingKind::Unreadable,
-          "the file cannot be read: " + ShownSystemText(facts.reading.reason), true);
+          "the file cannot be read: " + platform::SystemTextToUtf8(facts.reading.reason), true);
     }
     return;
   }
@@ -82,7 +87,7 @@ void CheckSlot(std::size_t slot, const Status& read, const FileStart& start,
   constexpr unsigned kMostLaps = std::numeric_limits<std::uint8_t>::max();
   if (LapsNumber(info.Laps) > kMostLaps)
     add(FindingKind::LapsTooMany,
-        "the lap count \"" + ShownText(info.Laps) + "\" is not a whole number from 0 to " +
+        "the lap count \"" + Cp1252ToUtf8(info.Laps) + "\" is not a whole number from 0 to " +
             std::to_string(kMostLaps) + ": the installation will refuse the set",
         true);
   if (!facts.lapsGiven)

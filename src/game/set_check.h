@@ -28,8 +28,9 @@ enum class FindingKind {
 struct Finding {
   FindingKind kind = FindingKind::Missing;
   std::size_t slot = 0;  // 1 to n; 0 for the set as a whole
-  // What the finding says, in UTF-8 with control characters escaped; it
-  // names no path (the slot tells which file).
+  // What the finding says, in UTF-8, with the texts of the file as they
+  // are: whoever shows it escapes its control characters, once, as every
+  // shown text is escaped. It names no path (the slot tells which file).
   std::string text;
   // GP2 would refuse the file, or the installation would refuse the set.
   bool refusal = false;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "cli_runner.h"
 
@@ -71,14 +76,18 @@ TEST_F(CheckCommandTest, InstalledCheckChecksTheInstalledTrackFiles) {
 // Windows keeps control characters out of file names.
 #ifndef _WIN32
 TEST_F(CheckCommandTest, TextsFromFilesAndPathsAreShownEscaped) {
-  const std::string hostile = temp_.Write("bad\x1B[2J.dat", "#GP2INFO|Name|\x1B]0;x\x07|#");
+  const std::string hostile =
+      temp_.Write("bad\x1B[2J.dat", "#GP2INFO|Name|\x1B]0;x\x07 and more than GP2 keeps|#");
   const CliRun run = RunTool({"check", "--dic", dic_, game_, hostile});
   EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("bad\\x1b[2J.dat"), std::string::npos) << run.out;
+  // Escaped once, as every shown text: the cut name reads as the name does.
+  EXPECT_NE(run.out.find("will show \"\\x1b]0;x\\x07 and more than G\""), std::string::npos)
+      << run.out;
 }
 #endif
 
-TEST_F(CheckCommandTest, MapDrawsTheCircuitIntoANewFile) {
+TEST_F(CheckCommandTest, MapDrawsTheCircuitIntoItsFile) {
   const std::string svg = temp_.Join("cote.svg");
   const CliRun run = RunTool({"map", Trackset("cote.dat"), "-o", svg});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -89,21 +98,42 @@ TEST_F(CheckCommandTest, MapDrawsTheCircuitIntoANewFile) {
   EXPECT_NE(drawing.find("stroke=\"#d62828\""), std::string::npos);  // the start line
   EXPECT_FALSE(std::filesystem::exists(svg + ".new"));
 
-  // The map never lands in a file that is there, nor through a link.
+  // A map drawn again replaces the regular file that is there, through a
+  // new file beside it.
   const std::string kept = temp_.Write("kept.svg", "the player's");
-  std::vector<std::string> taken = {kept, svg};
+  ASSERT_EQ(RunTool({"map", Trackset("cote.dat"), "-o", kept}).status, 0);
+  EXPECT_EQ(ReadFileBytes(kept), drawing);
+  const CliRun again = RunTool({"map", Trackset("lakeside.dat"), "-o", svg});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(ReadFileBytes(svg), drawing);
+  EXPECT_FALSE(std::filesystem::exists(svg + ".new"));
+}
+
+TEST_F(CheckCommandTest, MapRefusesWhatIsNoRegularFile) {
+  const std::string folder = temp_.Join("folder.svg");
+  std::filesystem::create_directory(folder);
+  std::vector<std::pair<std::string, std::string>> refused = {{folder, "a folder is there"}};
 #ifndef _WIN32
+  const std::string target = temp_.Write("target.svg", "the player's");
   const std::string link = temp_.Join("link.svg");
-  std::filesystem::create_symlink(temp_.Join("target.svg"), link);
-  taken.push_back(link);
+  std::filesystem::create_symlink(target, link);
+  refused.push_back({link, "a link is there"});
+  const std::string pipe = temp_.Join("pipe.svg");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  refused.push_back({pipe, "a pipe is there"});
 #endif
-  for (const std::string& path : taken) {
+  for (const auto& [path, said] : refused) {
     SCOPED_TRACE(path);
-    ExpectOneLineFailure(RunTool({"map", Trackset("cote.dat"), "-o", path}), path);
+    const CliRun run = RunTool({"map", Trackset("cote.dat"), "-o", path});
+    ExpectOneLineFailure(run, path + ": " + said + ", not a regular file");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
   }
-  EXPECT_EQ(ReadFileBytes(kept), "the player's");
-  EXPECT_FALSE(std::filesystem::exists(temp_.Join("target.svg")));
-  EXPECT_EQ(ReadFileBytes(svg), drawing);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+#ifndef _WIN32
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target), "the player's");
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+#endif
 }
 
 TEST_F(CheckCommandTest, MapRefusesAFileWithoutATrackAndAskForItsOutput) {
