@@ -7,8 +7,10 @@
 #include "cli/game_options.h"
 #include "cli/installed_rows.h"
 #include "cli/interrupted_installation.h"
+#include "cli/set_check_table.h"
 #include "cli/track_list_reading.h"
 #include "game/installer.h"
+#include "game/set_check.h"
 #include "platform/interruption.h"
 #include "tracks/code_page.h"
 
@@ -55,6 +57,13 @@ int RunInstall(CommandContext& context) {
     newSet = ReadTrackListPaths(listPath, language, info, context.files);
     if (newSet.empty()) Refuse(listPath + ": the track list holds no circuits");
   }
+
+  // What GP2 will make of the set, said before anything is done, on
+  // standard error beside the messages: standard output holds the results
+  // alone. The findings inform; what the installation accepts is its own
+  // rule, and its outcome gives the exit status.
+  if (const SetCheck check = CheckSet(newSet, game, language, context.files); !check.Clean())
+    context.terminal.PrintError(SetCheckTable(check, newSet));
 
   if (context.arguments.Has(kOptDryRun)) {
     const InstallResult plan = PlanInstallation(newSet, game, language, info, context.files);

@@ -24,12 +24,7 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
-                  CommandContext& context) {
-  if (check.Clean()) {
-    context.terminal.Print(Line().Own(kCleanSetText));
-    return kExitSuccess;
-  }
+std::vector<Line> SetCheckTable(const SetCheck& check, const std::vector<std::string>& paths) {
   struct Row {
     std::string slot, file, finding;
   };
@@ -51,7 +46,16 @@ int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
   for (const Row& row : rows)
     table.push_back(Line().Own(Padded(row.slot, slotWidth) + "  " + Padded(row.file, fileWidth) +
                                "  " + row.finding));
-  context.terminal.PrintLines(table);
+  return table;
+}
+
+int PrintSetCheck(const SetCheck& check, const std::vector<std::string>& paths,
+                  CommandContext& context) {
+  if (check.Clean()) {
+    context.terminal.Print(Line().Own(kCleanSetText));
+    return kExitSuccess;
+  }
+  context.terminal.PrintLines(SetCheckTable(check, paths));
   return check.Refused() ? kExitFailure : kExitSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,6 +26,19 @@ class InstallCommandTest : public DemoGameCliTest {
 
   std::vector<std::string> ThreeCircuits() const {
     return {Trackset("cote.dat"), Trackset("ostra.dat"), Trackset("azzurro.dat")};
+  }
+
+  // Two circuits of which the check finds nothing to say.
+  std::vector<std::string> CleanCircuits() const {
+    return {Trackset("cote.dat"), Trackset("lakeside.dat")};
+  }
+
+  // The findings table that check prints for files, which an installation
+  // of them shows on standard error before it acts.
+  std::string CheckTable(const std::vector<std::string>& files) const {
+    std::vector<std::string> args = {"check", "--dic", dic_, game_};
+    args.insert(args.end(), files.begin(), files.end());
+    return RunTool(args).out;
   }
 
   std::vector<std::string> Install(std::vector<std::string> extra) const {
@@ -74,9 +88,19 @@ TEST_F(InstallCommandTest, DryRunShowsEverySlotAndChangesNoByte) {
   const auto before = TakeSnapshot(game_);
   std::vector<std::string> args = ThreeCircuits();
   args.insert(args.begin(), "--dry-run");
+  const std::string findings = CheckTable(ThreeCircuits());
   const CliRun run = RunTool(Install(args));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(TakeSnapshot(game_), before);
+  // The findings come first, on standard error, as check shows them: a
+  // lap count that cannot be read and a name that will be cut.
+  EXPECT_EQ(run.err, findings);
+  const auto found = Lines(run.err);
+  ASSERT_EQ(found.size(), 3u) << run.err;
+  EXPECT_EQ(found[1].rfind("2 ", 0), 0u) << found[1];
+  EXPECT_NE(found[1].find("no lap count can be read"), std::string::npos) << found[1];
+  EXPECT_EQ(found[2].rfind("3 ", 0), 0u) << found[2];
+  EXPECT_NE(found[2].find("GP2 keeps 22 characters"), std::string::npos) << found[2];
 
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 16u) << run.out;
@@ -86,6 +110,33 @@ TEST_F(InstallCommandTest, DryRunShowsEverySlotAndChangesNoByte) {
   EXPECT_EQ(lines[2], "3: Autodromo Porto Azzurr, Italy, 64 laps");
   EXPECT_EQ(lines[3], "4: Monte-Carlo, Monaco, 78 laps");
   EXPECT_EQ(lines[15], "16: Adelaide, Australia, 81 laps");
+}
+
+// The findings inform; what is installed is the installation's own rule,
+// and the exit status says what it did: a file that GP2 will refuse for
+// its checksum is installed as it is.
+TEST_F(InstallCommandTest, InstallShowsTheFindingsBeforeItActs) {
+  std::string wrongSum = ReadFileBytes(Trackset("cote.dat"));
+  wrongSum.back() ^= 0x01;
+  const std::string broken = temp_.Write("broken.dat", wrongSum);
+  const std::vector<std::string> set = {Trackset("lakeside.dat"), broken};
+  const std::string findings = CheckTable(set);
+
+  const CliRun run = RunTool(Install(set));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, findings);
+  const auto found = Lines(run.err);
+  ASSERT_EQ(found.size(), 2u) << run.err;
+  EXPECT_EQ(found[1].rfind("2 ", 0), 0u) << found[1];
+  EXPECT_NE(found[1].find("its checksum is wrong"), std::string::npos) << found[1];
+  // Standard output holds the installed rows alone.
+  EXPECT_EQ(Lines(run.out).size(), 16u) << run.out;
+  EXPECT_EQ(ReadFileBytes(TrackFile(2)), wrongSum);
+
+  // A clean set adds nothing to what an installation says.
+  const CliRun clean = RunTool(Install(CleanCircuits()));
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.err, "");
 }
 
 TEST_F(InstallCommandTest, RefusalsAndFailuresChangeNothing) {
@@ -130,7 +181,7 @@ TEST_F(InstallCommandTest, AFailedWriteIsReportedAndTheGameKeptAsItWas) {
   const auto before = TakeSnapshot(game_);
   FaultyFileSystem faulty;
   faulty.FailChange(2);
-  const CliRun run = RunTool(Install(ThreeCircuits()), faulty);
+  const CliRun run = RunTool(Install(CleanCircuits()), faulty);
   ExpectOneLineFailure(run, "injected failure");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(TakeSnapshot(game_), before);
@@ -160,8 +211,21 @@ TEST_F(InstallCommandTest, ControlCharactersInNamesAndFilesAreShownEscaped) {
                   "#GP2INFO......Ring|........Italy|........E|.......A|.....1996|......E|"
                   ".....D|.....999\x1B[2J|" +
                       std::string(600, '|'));
+  // The check finds the lap count first, quoted as the refusal quotes it;
+  // the refusal is the last line.
   const CliRun refused = RunTool(Install({badLaps}));
-  ExpectOneLineFailure(refused, "\"999\\x1b[2J\"");
+  EXPECT_EQ(refused.status, 1) << refused.err;
+  const auto said = Lines(refused.err);
+  ASSERT_GE(said.size(), 3u) << refused.err;
+  EXPECT_EQ(std::count_if(said.begin(), said.end() - 1,
+                          [](const std::string& line) {
+                            return line.find("the lap count \"999\\x1b[2J\" is not") !=
+                                   std::string::npos;
+                          }),
+            1)
+      << refused.err;
+  EXPECT_EQ(said.back().rfind("pitboard-cli: ", 0), 0u) << said.back();
+  EXPECT_NE(said.back().find("\"999\\x1b[2J\""), std::string::npos) << said.back();
   EXPECT_EQ(refused.err.find('\x1B'), std::string::npos) << refused.err;
 }
 
@@ -171,7 +235,7 @@ TEST_F(InstallCommandTest, ControlCharactersInNamesAndFilesAreShownEscaped) {
 TEST_F(InstallCommandTest, AnInstallationWhoseListingIsLostExitsThree) {
   for (const bool dryRun : {true, false}) {
     SCOPED_TRACE(dryRun ? "dry run" : "installation");
-    std::vector<std::string> args = Install(ThreeCircuits());
+    std::vector<std::string> args = Install(CleanCircuits());
     if (dryRun) args.push_back("--dry-run");
     std::ostringstream out, err;
     out.setstate(std::ios::badbit);  // as a full disk or a closed output leaves it
