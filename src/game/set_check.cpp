@@ -36,9 +36,16 @@ std::string CutText(const char* what, const std::string& kept) {
          " characters and will show " + Quoted(kept);
 }
 
-// Files are read this many at a time (as many as the checksums have lanes), so that their checksums
-// are worked out side by side; memory holds no more than these.
+// Files are read up to this many at a time (as many as the checksums have
+// lanes), so that their checksums are worked out side by side.
 constexpr std::size_t kReadTogether = 16;
+// A batch ends once its files hold this many bytes, so that memory holds
+// no more than these and the file that passed them: sixteen large files
+// are read one by one, not all at once.
+constexpr std::uint64_t kReadTogetherBytes = 2u << 20;
+// The buffer of a file larger than this goes after its batch; smaller ones
+// stay for the next files.
+constexpr std::size_t kKeptBufferBytes = 128u << 10;
 
 // One slot's findings about its own file, from what reading it found; info
 // goes on from the slot before, as the installation's readings do.
@@ -95,33 +102,46 @@ void CheckSlot(std::size_t slot, const Status& read, const FileStart& start,
                                       std::to_string(LapsNumber(info.Laps)) + " laps");
 }
 
-// The files of paths[first, first + count), each read once, and the
-// checksums of those that are whole.
+// The files of paths from first on, each read once, and the checksums of
+// those that are whole.
 struct ReadFiles {
   std::vector<Status> status;
   std::vector<FileStart> starts;
   std::vector<std::optional<TrackChecksum>> checksums;
 };
 
-// Reads into read, whose buffers the readings before leave: memory that
-// stays taken is not asked of the system anew for every file.
-void ReadTogether(const std::vector<std::string>& paths, std::size_t first, std::size_t count,
-                  const FileSystem& files, ReadFiles& read) {
+// Reads a batch from paths[first] on into read, whose buffers the batches
+// before leave (memory that stays taken is not asked of the system anew
+// for every file); returns how many files it read, at least one.
+std::size_t ReadTogether(const std::vector<std::string>& paths, std::size_t first,
+                         const FileSystem& files, ReadFiles& read) {
+  const std::size_t most = std::min(kReadTogether, paths.size() - first);
+  if (read.starts.size() < most) read.starts.resize(most);
   read.status.clear();
-  read.starts.resize(count);
-  read.checksums.assign(count, std::nullopt);
   std::vector<std::string_view> summed;
   std::vector<std::size_t> summedFile;
-  for (std::size_t i = 0; i < count; ++i) {
+  std::uint64_t held = 0;
+  std::size_t count = 0;
+  while (count < most && held < kReadTogetherBytes) {
+    const std::size_t i = count++;
     read.status.push_back(
         files.ReadFileStart(paths[first + i], kMaxTrackFileBytes + 1, read.starts[i]));
     const std::string& bytes = read.starts[i].bytes;
+    held += bytes.size();
     if (!read.status.back().ok() || bytes.size() < 4 || bytes.size() > kMaxTrackFileBytes) continue;
     summed.push_back(std::string_view(bytes).substr(0, bytes.size() - 4));
     summedFile.push_back(i);
   }
+  read.checksums.assign(count, std::nullopt);
   const std::vector<TrackChecksum> sums = ComputeTrackChecksums(summed);
   for (std::size_t k = 0; k < sums.size(); ++k) read.checksums[summedFile[k]] = sums[k];
+  return count;
+}
+
+// Lets the buffers of large files go once their batch is checked.
+void ReleaseLargeBuffers(ReadFiles& read) {
+  for (FileStart& start : read.starts)
+    if (start.bytes.capacity() > kKeptBufferBytes) std::string().swap(start.bytes);
 }
 
 // The slot (1 to 16) below slot whose track file the installation writes
@@ -157,9 +177,8 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
   std::array<bool, kSlotCount> present{};  // a slot whose source the installation writes
   TrackInfo info;                          // goes on from slot to slot, as in the installation
   ReadFiles read;
-  for (std::size_t first = 0; first < paths.size(); first += kReadTogether) {
-    const std::size_t count = std::min(kReadTogether, paths.size() - first);
-    ReadTogether(paths, first, count, files, read);
+  for (std::size_t first = 0, count = 0; first < paths.size(); first += count) {
+    count = ReadTogether(paths, first, files, read);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t slot = first + i;
       const TrackChecksum* checksum = read.checksums[i] ? &*read.checksums[i] : nullptr;
@@ -192,6 +211,7 @@ SetCheck CheckSet(const std::vector<std::string>& paths, const GameFolder& game,
       names[slot] = InstalledText(info.Name);
       countries[slot] = InstalledText(info.Country);
     }
+    ReleaseLargeBuffers(read);
   }
   // The installed circuits of the slots after the set stay; only their
   // names count.

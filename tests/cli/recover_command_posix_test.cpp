@@ -24,14 +24,16 @@ namespace fs = std::filesystem;
 
 class RecoverCommandTest : public DemoGameCliTest {
  protected:
+  // A set of which the check finds nothing to say, so that standard error
+  // holds the recovery's words alone.
   std::vector<std::string> Install() const {
     return {"install",
             game_,
             "--dic",
             dic_,
             Trackset("cote.dat"),
-            Trackset("ostra.dat"),
-            Trackset("azzurro.dat")};
+            Trackset("lakeside.dat"),
+            Trackset("bergheim.dat")};
   }
 
   // Runs the installation in a child process that ends at change n, as a

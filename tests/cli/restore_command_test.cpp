@@ -18,10 +18,12 @@ class RestoreCommandTest : public DemoGameCliTest {
     return snapshot;
   }
 
-  void Run(std::vector<std::string> args) const {
+  // Runs a command that succeeds; only an installation of a set with
+  // findings says something on standard error (the findings).
+  void Run(std::vector<std::string> args, bool findings = false) const {
     const CliRun run = RunTool(args);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err.empty(), !findings) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 16u) << run.out;
   }
 };
@@ -31,7 +33,7 @@ TEST_F(RestoreCommandTest, UndoAndRestoreAfterOneAndTwoInstallations) {
   ExpectOneLineFailure(RunTool({"restore", game_}), "No original season is kept");
   ExpectOneLineFailure(RunTool({"undo", game_}), "There is no installation to undo");
 
-  Run({"install", game_, "--dic", dic_, Trackset("cote.dat"), Trackset("ostra.dat")});
+  Run({"install", game_, "--dic", dic_, Trackset("cote.dat"), Trackset("lakeside.dat")});
   const Snapshot first = Season();
   ASSERT_FALSE(first == original);
   Run({"undo", "--dic", dic_, game_});
@@ -43,7 +45,8 @@ TEST_F(RestoreCommandTest, UndoAndRestoreAfterOneAndTwoInstallations) {
   // kind.
   temp_.Write("junk.dat", "neither a header nor a circuit of the game");
   Run({"install", game_, "--dic", dic_, Trackset("azzurro.dat"), temp_.Join("absent.dat"),
-       temp_.Join("junk.dat")});
+       temp_.Join("junk.dat")},
+      true);
   const Snapshot second = Season();
   Run({"undo", "--dic", dic_, game_});
   EXPECT_TRUE(Season() == first);
