@@ -28,12 +28,13 @@ const std::vector<Command>& Commands() {
       {"map",
        "map FILE -o OUT.svg",
        "draw the centre line of a circuit file to scale, with its start line and pit lane, "
-       "into OUT.svg, a new file",
+       "into OUT.svg, new or replacing the regular file there",
        {kOptOutput},
        RunMap},
       {"install",
        "install DIR [--dry-run] [--dic FILE] (--list TRACKLIST | FILE...)",
-       "install 1 to 16 circuits into the game in DIR; --dry-run only checks and shows them",
+       "install 1 to 16 circuits into the game in DIR, any findings of the set first, on standard "
+       "error; --dry-run only checks and shows them",
        {kOptDryRun, kOptDic, kOptList},
        RunInstall},
       {"find",
