@@ -11,6 +11,7 @@
 #endif
 
 #include "cli_runner.h"
+#include "support/faulty_file_system.h"
 
 namespace pitboard::testing {
 namespace {
@@ -107,6 +108,29 @@ TEST_F(CheckCommandTest, MapDrawsTheCircuitIntoItsFile) {
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_NE(ReadFileBytes(svg), drawing);
   EXPECT_FALSE(std::filesystem::exists(svg + ".new"));
+}
+
+// A map that fails at any step leaves the map before it or the new one,
+// whole, and no spare beside it.
+TEST_F(CheckCommandTest, AMapThatFailsLeavesTheOldFileWhole) {
+  const std::string before = "the map before";
+  const std::string svg = temp_.Write("cote.svg", before);
+  const std::vector<std::string> args = {"map", Trackset("cote.dat"), "-o", svg};
+  FaultyFileSystem counting;
+  ASSERT_EQ(RunTool(args, counting).status, 0);
+  const std::string drawn = ReadFileBytes(svg);
+  ASSERT_GE(counting.changes(), 3);  // the new file, its sync, the rename
+  for (int n = 1; n <= counting.changes(); ++n) {
+    SCOPED_TRACE(counting.changeLog()[static_cast<std::size_t>(n - 1)]);
+    temp_.Write("cote.svg", before);
+    FaultyFileSystem faulty;
+    faulty.FailChange(n);
+    const CliRun run = RunTool(args, faulty);
+    ExpectOneLineFailure(run, "injected failure");
+    const std::string now = ReadFileBytes(svg);
+    EXPECT_TRUE(now == before || now == drawn) << now.size();
+    EXPECT_FALSE(std::filesystem::exists(svg + ".new"));
+  }
 }
 
 TEST_F(CheckCommandTest, MapRefusesWhatIsNoRegularFile) {
