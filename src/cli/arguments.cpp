@@ -5,17 +5,6 @@
 namespace pitboard::cli {
 namespace {
 
-struct KnownOption {
-  std::string_view name;
-  bool takesValue;
-};
-
-constexpr KnownOption kKnownOptions[] = {
-    {kOptEdition, true}, {kOptGame, true},   {kOptDic, true},      {kOptList, true},
-    {kOptDryRun, false}, {kOptHelp, false},  {kOptVersion, false}, {kOptCheck, false},
-    {kOptOutput, true},  {kOptTrack, false}, {kOptIn, true},       {kOptJson, false},
-};
-
 const KnownOption* FindOption(std::string_view name) {
   for (const auto& option : kKnownOptions)
     if (option.name == name) return &option;

@@ -21,6 +21,17 @@ inline constexpr std::string_view kOptJson = "--json";
 inline constexpr std::string_view kOptHelp = "--help";
 inline constexpr std::string_view kOptVersion = "--version";
 
+// The options the tool knows, and whether each takes a value.
+struct KnownOption {
+  std::string_view name;
+  bool takesValue;
+};
+inline constexpr KnownOption kKnownOptions[] = {
+    {kOptEdition, true}, {kOptGame, true},   {kOptDic, true},      {kOptList, true},
+    {kOptDryRun, false}, {kOptHelp, false},  {kOptVersion, false}, {kOptCheck, false},
+    {kOptOutput, true},  {kOptTrack, false}, {kOptIn, true},       {kOptJson, false},
+};
+
 // A parsed command line: the positional arguments in order (the command
 // first) and the options wherever they stood.
 struct Arguments {

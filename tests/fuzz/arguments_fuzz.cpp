@@ -19,14 +19,11 @@ namespace {
 using namespace pitboard;
 using fuzz::Check;
 
-constexpr std::string_view kValueOptions[] = {cli::kOptEdition, cli::kOptGame, cli::kOptDic,
-                                              cli::kOptList};
-constexpr std::string_view kFlags[] = {cli::kOptDryRun, cli::kOptHelp, cli::kOptVersion};
-
-bool OneOf(std::string_view name, const auto& names) {
-  for (const std::string_view known : names)
-    if (known == name) return true;
-  return false;
+// The tool's option of that name, or nothing.
+const cli::KnownOption* Known(std::string_view name) {
+  for (const cli::KnownOption& option : cli::kKnownOptions)
+    if (option.name == name) return &option;
+  return nullptr;
 }
 
 // The input's pieces between zero bytes, one argument each.
@@ -70,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t taken = parsed->positionals.size();
   std::vector<std::string> plain;
   for (const auto& [name, value] : parsed->options) {
-    const bool takesValue = OneOf(name, kValueOptions);
-    Check(takesValue || OneOf(name, kFlags), "an unknown option was taken");
+    const cli::KnownOption* known = Known(name);
+    Check(known != nullptr, "an unknown option was taken");
+    const bool takesValue = known->takesValue;
     Check(takesValue || value.empty(), "a flag holds a value");
     Check(parsed->Has(name) && parsed->Value(name) == value, "an option is not found again");
     plain.push_back(takesValue ? name + "=" + value : name);
