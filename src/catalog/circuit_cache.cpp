@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/paths.h"
+#include "tracks/info_fields.h"
 
 namespace pitboard {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The file's mark and version. A file of any other version is not read: a
 // new layout needs a new number, and the cache is rebuilt.
 constexpr std::string_view kMark = "PBCACHE\x1A";
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 
 // Bounds that no cache of ours passes, so that a damaged count or length
 // is caught before it is believed.
@@ -81,13 +82,14 @@ class Reader {
 };
 
 // The smallest file entry: a name's length, the length, the stamp, the
-// kind and five text lengths.
-constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 2 * CachedFile::kTextCount + 2;
+// kind, the lap length, five text lengths and the key's.
+constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 4 + 2 * CachedFile::kTextCount + 2;
 
 bool ReadFile(Reader& reader, CachedFile& file) {
-  std::uint64_t length = 0, modified = 0, kind = 0;
+  std::uint64_t length = 0, modified = 0, kind = 0, lapMetres = 0;
   if (!reader.Text(file.name, 2, kLongestName) || file.name.empty() || !reader.Number(length, 8) ||
-      !reader.Number(modified, 8) || !reader.Number(kind, 1))
+      !reader.Number(modified, 8) || !reader.Number(kind, 1) || !reader.Number(lapMetres, 4) ||
+      lapMetres > kLongestLapMetres)
     return false;
   if (kind != static_cast<std::uint64_t>(TrackFileKind::Unknown) &&
       kind != static_cast<std::uint64_t>(TrackFileKind::InfoHeader) &&
@@ -96,6 +98,7 @@ bool ReadFile(Reader& reader, CachedFile& file) {
   file.length = length;
   file.modified = static_cast<std::int64_t>(modified);
   file.kind = static_cast<TrackFileKind>(kind);
+  file.lengthMetres = static_cast<std::uint32_t>(lapMetres);
   for (std::string_view& text : file.texts)
     if (!reader.Text(text, 2, kLongestText)) return false;
   return reader.Text(file.key, 2, kLongestKey);
@@ -107,6 +110,7 @@ void PutFile(std::string& out, const CachedFile& file) {
   PutNumber(out, file.length, 8);
   PutNumber(out, static_cast<std::uint64_t>(file.modified), 8);
   PutNumber(out, static_cast<std::uint64_t>(file.kind), 1);
+  PutNumber(out, file.lengthMetres <= kLongestLapMetres ? file.lengthMetres : 0, 4);
   for (const std::string_view text : file.texts) {
     const std::string_view kept = text.substr(0, kLongestText);
     PutNumber(out, kept.size(), 2);

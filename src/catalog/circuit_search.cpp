@@ -12,6 +12,7 @@
 #include "platform/ascii.h"
 #include "platform/operation_scope.h"
 #include "platform/paths.h"
+#include "tracks/info_fields.h"
 
 namespace pitboard {
 namespace {
@@ -47,14 +48,21 @@ std::string WalkRoot(const std::string& root) {
 
 // The texts of a reading that the cache keeps and a row shows.
 CachedFile CachedOf(const std::string& name, std::uint64_t length, std::int64_t modified,
-                    TrackFileKind kind, const TrackInfo& info) {
+                    TrackFileKind kind, const TrackInfo& info,
+                    std::optional<std::uint32_t> lengthMetres) {
   CachedFile file;
   file.name = name;
   file.length = length;
   file.modified = modified;
   file.kind = kind;
+  file.lengthMetres = lengthMetres.value_or(0);
   file.texts = {info.Name, info.Country, info.Author, info.Year, info.Laps};
   return file;
+}
+
+std::optional<std::uint32_t> LengthOf(const CachedFile& file) {
+  if (file.lengthMetres == 0) return std::nullopt;
+  return file.lengthMetres;
 }
 
 TrackInfo InfoOf(const CachedFile& file) {
@@ -196,10 +204,10 @@ class Walk {
             ++progress_.circuitsFound;
             continue;
           }
-          Found(InfoOf(*known), known->kind, entry.name, folder, nullptr);
+          Found(InfoOf(*known), known->kind, LengthOf(*known), entry.name, folder, nullptr);
         } else {
           key_.clear();
-          Found(InfoOf(*known), known->kind, entry.name, folder, &key_);
+          Found(InfoOf(*known), known->kind, LengthOf(*known), entry.name, folder, &key_);
           readings.push_back(*known);
           keepKey();
         }
@@ -212,12 +220,16 @@ class Walk {
         continue;  // not kept: the next walk tries again
       auto info = std::make_unique<TrackInfo>();
       const TrackFileKind kind = ReadTrackBytesUntranslated(start.bytes, start.length, *info);
+      // Only a header tells the length, and only within the bytes read.
+      const std::optional<std::uint32_t> lengthMetres =
+          kind == TrackFileKind::InfoHeader ? InfoLengthMetres(start.bytes) : std::nullopt;
       // The stamp that the listing saw, where it looked: a change after it
       // then shows at the next walk.
       readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
-                                  entry.examined ? entry.modified : start.modified, kind, *info));
+                                  entry.examined ? entry.modified : start.modified, kind, *info,
+                                  lengthMetres));
       key_.clear();
-      Found(*info, kind, entry.name, folder, &key_);
+      Found(*info, kind, lengthMetres, entry.name, folder, &key_);
       keepKey();
       readInfos.push_back(std::move(info));
     }
@@ -241,8 +253,8 @@ class Walk {
   // A circuit read (or found in the cache) as info: renamed through the
   // dictionary, then kept as a row when the search keeps it. Its search
   // key goes to keyOut, for the cache, when asked for.
-  void Found(TrackInfo info, TrackFileKind kind, const std::string& name, const std::string& folder,
-             std::string* keyOut) {
+  void Found(TrackInfo info, TrackFileKind kind, std::optional<std::uint32_t> lengthMetres,
+             const std::string& name, const std::string& folder, std::string* keyOut) {
     if (!IsCircuit(kind)) return;
     info.Name = Translation(info.Name, request_.language);
     // Countries repeat, names hardly: each country is looked up once.
@@ -262,7 +274,7 @@ class Walk {
       result_.folders.push_back(folder);
     result_.circuits.emplace_back(
         info, kind, name, static_cast<std::uint32_t>(result_.folders.size() - 1),
-        key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt);
+        key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt, lengthMetres);
     Deliver(false);
   }
 

@@ -9,6 +9,8 @@
 namespace pitboard {
 namespace {
 
+static_assert(kLongestLapMetres < (1u << 24), "a length fits the 24 bits that a row keeps");
+
 // The fields a player searches, each ended so that no word runs from one
 // into the next; name and country as shown.
 void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
@@ -38,8 +40,11 @@ FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::strin
     : FoundCircuit(info, kind, fileName, folder, std::nullopt) {}
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
-                           std::uint32_t folder, std::optional<std::string_view> searchKey)
-    : folder_(folder), kind_(kind) {
+                           std::uint32_t folder, std::optional<std::string_view> searchKey,
+                           std::optional<std::uint32_t> lengthMetres)
+    : folder_(folder),
+      lengthMetres_(lengthMetres && *lengthMetres <= kLongestLapMetres ? *lengthMetres : 0),
+      kind_(static_cast<std::uint32_t>(kind)) {
   const std::string name = DosToWin(info.Name);
   const std::string country = DosToWin(info.Country);
   // No field of a circuit file or a file name comes near this; the bound
@@ -69,6 +74,7 @@ FoundCircuit::FoundCircuit(const FoundCircuit& other)
       size_(other.size_),
       ends_(other.ends_),
       folder_(other.folder_),
+      lengthMetres_(other.lengthMetres_),
       kind_(other.kind_) {
   other.Texts().copy(texts_.get(), size_);
 }
@@ -83,6 +89,7 @@ FoundCircuit::FoundCircuit(FoundCircuit&& other) noexcept
       size_(std::exchange(other.size_, 0)),
       ends_(std::exchange(other.ends_, {})),
       folder_(other.folder_),
+      lengthMetres_(other.lengthMetres_),
       kind_(other.kind_) {}
 
 FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
@@ -90,6 +97,7 @@ FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
   size_ = std::exchange(other.size_, 0);
   ends_ = std::exchange(other.ends_, {});
   folder_ = other.folder_;
+  lengthMetres_ = other.lengthMetres_;
   kind_ = other.kind_;
   return *this;
 }

@@ -6,6 +6,23 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view kMarker = "#GP2INFO";
+constexpr std::string_view kLengthKey = "LengthMeters";
+
+std::optional<std::uint32_t> WholeMetres(std::string_view value) {
+  std::size_t start = 0, end = value.size();
+  while (start < end && value[start] == ' ') ++start;
+  while (end > start && value[end - 1] == ' ') --end;
+  if (start == end) return std::nullopt;
+  std::uint32_t metres = 0;
+  for (std::size_t i = start; i < end; ++i) {
+    const char c = value[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    metres = metres * 10 + static_cast<std::uint32_t>(c - '0');
+    if (metres > kLongestLapMetres) return std::nullopt;
+  }
+  if (metres == 0) return std::nullopt;
+  return metres;
+}
 
 }  // namespace
 
@@ -35,6 +52,28 @@ const std::string* InfoValue(const std::vector<InfoField>& fields, std::string_v
   for (const InfoField& field : fields)
     if (platform::EqualIgnoringAsciiCase(field.key, key)) return &field.value;
   return nullptr;
+}
+
+std::optional<std::uint32_t> InfoLengthMetres(std::string_view file) {
+  const std::string_view text = file.substr(0, kInfoTextLimit);
+  if (text.size() < kMarker.size() ||
+      !platform::EqualIgnoringAsciiCase(text.substr(0, kMarker.size()), kMarker))
+    return std::nullopt;
+  // The pairs as ReadInfoFields takes them, without keeping them.
+  std::size_t at = kMarker.size();
+  while (at < text.size() && text[at] == '|') {
+    const std::size_t keyStart = at + 1;
+    if (keyStart >= text.size() || text[keyStart] == '#') break;
+    const std::size_t keyEnd = text.find('|', keyStart);
+    if (keyEnd == std::string_view::npos) break;
+    const std::size_t valueEnd = text.find('|', keyEnd + 1);
+    if (valueEnd == std::string_view::npos) break;
+    if (keyEnd - keyStart == kLengthKey.size() &&
+        platform::EqualIgnoringAsciiCase(text.substr(keyStart, kLengthKey.size()), kLengthKey))
+      return WholeMetres(text.substr(keyEnd + 1, valueEnd - keyEnd - 1));
+    at = valueEnd;
+  }
+  return std::nullopt;
 }
 
 }  // namespace pitboard
