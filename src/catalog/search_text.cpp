@@ -108,13 +108,14 @@ void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
 }
 
 void AppendFoldedUtf8(std::string_view utf8, std::string& out) {
-  const FoldedBytes& table = Cp1252Folding();
   while (!utf8.empty()) {
-    // Plain ASCII folds as in code page 1252.
-    const auto first = static_cast<unsigned char>(utf8.front());
-    if (first < 0x80) {
-      out.append(table.of[first].bytes, table.of[first].size);
-      utf8.remove_prefix(1);
+    // Plain ASCII (most of a file name, if not all) folds as in code page
+    // 1252, a whole run at a time.
+    std::size_t run = 0;
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    if (run != 0) {
+      AppendFoldedCp1252(utf8.substr(0, run), out);
+      utf8.remove_prefix(run);
       continue;
     }
     const platform::Utf8Sequence sequence = platform::ScanUtf8(utf8);
