@@ -176,10 +176,13 @@ class Walk {
     // now live in readInfos.
     std::vector<CachedFile> readings;
     std::vector<std::unique_ptr<TrackInfo>> readInfos;
+    readings.reserve(details.entries.size());
+    readInfos.reserve(details.entries.size());
     // The keys made now, one after the other, and the reading, start and
     // size of each: the readings point into them once the folder is done.
     std::string madeKeys;
     std::vector<std::array<std::size_t, 3>> madeKeyOf;
+    madeKeyOf.reserve(details.entries.size());
     const auto keepKey = [&] {
       madeKeyOf.push_back({readings.size() - 1, madeKeys.size(), key_.size()});
       madeKeys += key_;
@@ -229,7 +232,8 @@ class Walk {
                                   entry.examined ? entry.modified : start.modified, kind, *info,
                                   lengthMetres));
       key_.clear();
-      Found(*info, kind, lengthMetres, entry.name, folder, &key_);
+      // The texts a row shows, not the whole reading.
+      Found(InfoOf(readings.back()), kind, lengthMetres, entry.name, folder, &key_);
       keepKey();
       readInfos.push_back(std::move(info));
     }
@@ -256,7 +260,7 @@ class Walk {
   void Found(TrackInfo info, TrackFileKind kind, std::optional<std::uint32_t> lengthMetres,
              const std::string& name, const std::string& folder, std::string* keyOut) {
     if (!IsCircuit(kind)) return;
-    info.Name = Translation(info.Name, request_.language);
+    Translate(info.Name, request_.language);
     // Countries repeat, names hardly: each country is looked up once.
     auto country = countries_.find(info.Country);
     if (country == countries_.end())

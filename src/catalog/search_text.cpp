@@ -95,6 +95,20 @@ const FoldedBytes& Cp1252Folding() {
 
 void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
   const FoldedBytes& table = Cp1252Folding();
+  // A field's few words fold on the stack and are appended at once, with
+  // no room in out to clear and cut back.
+  constexpr std::size_t kShort = 64;
+  if (cp1252.size() <= kShort) {
+    char folded[kShort * sizeof(FoldedByte::bytes)];
+    std::size_t size = 0;
+    for (const char byte : cp1252) {
+      const FoldedByte& letter = table.of[static_cast<unsigned char>(byte)];
+      std::memcpy(folded + size, letter.bytes, sizeof letter.bytes);
+      size += letter.size;
+    }
+    out.append(folded, size);
+    return;
+  }
   // Room for the longest folding of every byte, given back at the end.
   std::size_t at = out.size();
   out.resize(at + sizeof(FoldedByte::bytes) * cp1252.size());

@@ -1,5 +1,7 @@
 #include "tracks/info_fields.h"
 
+#include <cstring>
+
 #include "platform/ascii.h"
 
 namespace pitboard {
@@ -59,19 +61,24 @@ std::optional<std::uint32_t> InfoLengthMetres(std::string_view file) {
   if (text.size() < kMarker.size() ||
       !platform::EqualIgnoringAsciiCase(text.substr(0, kMarker.size()), kMarker))
     return std::nullopt;
-  // The pairs as ReadInfoFields takes them, without keeping them.
-  std::size_t at = kMarker.size();
-  while (at < text.size() && text[at] == '|') {
-    const std::size_t keyStart = at + 1;
-    if (keyStart >= text.size() || text[keyStart] == '#') break;
-    const std::size_t keyEnd = text.find('|', keyStart);
-    if (keyEnd == std::string_view::npos) break;
-    const std::size_t valueEnd = text.find('|', keyEnd + 1);
-    if (valueEnd == std::string_view::npos) break;
-    if (keyEnd - keyStart == kLengthKey.size() &&
-        platform::EqualIgnoringAsciiCase(text.substr(keyStart, kLengthKey.size()), kLengthKey))
-      return WholeMetres(text.substr(keyEnd + 1, valueEnd - keyEnd - 1));
-    at = valueEnd;
+  // The pairs as ReadInfoFields takes them, without keeping them: a walk
+  // asks this of every header, so each bar is looked for once.
+  const char* at = text.data() + kMarker.size();
+  const char* const end = text.data() + text.size();
+  while (at < end && *at == '|') {
+    const char* const key = at + 1;
+    if (key >= end || *key == '#') break;
+    const void* const keyEnd = std::memchr(key, '|', static_cast<std::size_t>(end - key));
+    if (keyEnd == nullptr) break;
+    const char* const value = static_cast<const char*>(keyEnd) + 1;
+    const void* const valueEnd = std::memchr(value, '|', static_cast<std::size_t>(end - value));
+    if (valueEnd == nullptr) break;
+    const auto keySize = static_cast<std::size_t>(value - 1 - key);
+    if (keySize == kLengthKey.size() &&
+        platform::EqualIgnoringAsciiCase(std::string_view(key, keySize), kLengthKey))
+      return WholeMetres(std::string_view(
+          value, static_cast<std::size_t>(static_cast<const char*>(valueEnd) - value)));
+    at = static_cast<const char*>(valueEnd);
   }
   return std::nullopt;
 }
