@@ -11,16 +11,17 @@ namespace {
 
 static_assert(kLongestLapMetres < (1u << 24), "a length fits the 24 bits that a row keeps");
 
-// The fields a player searches, each ended so that no word runs from one
-// into the next; name and country as shown.
-void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
-                     std::string_view author, std::string_view fileName, std::string& key) {
-  // Folding at most doubles a letter ("ae" for "æ"); a text of other
-  // letters grows the key once more at most.
-  key.reserve(key.size() +
-              2 * (name.size() + country.size() + year.size() + author.size() + fileName.size()) +
-              5);
-  for (const std::string_view field : {name, country, year, author}) {
+// Folding at most doubles a letter ("ae" for "æ"); a text of other
+// letters grows the key once more at most.
+void ReserveKey(std::size_t fieldBytes, std::string& key) {
+  key.reserve(key.size() + 2 * fieldBytes + 5);
+}
+
+// The fields after the name and the country, each ended so that no word
+// runs from one into the next.
+void AppendKeyRest(std::string_view year, std::string_view author, std::string_view fileName,
+                   std::string& key) {
+  for (const std::string_view field : {year, author}) {
     AppendFoldedCp1252(field, key);
     key += kSearchKeyFieldEnd;
   }
@@ -28,11 +29,37 @@ void AppendSearchKey(std::string_view name, std::string_view country, std::strin
   key += kSearchKeyFieldEnd;
 }
 
+// The fields a player searches, name and country as shown.
+void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
+                     std::string_view author, std::string_view fileName, std::string& key) {
+  ReserveKey(name.size() + country.size() + year.size() + author.size() + fileName.size(), key);
+  for (const std::string_view field : {name, country}) {
+    AppendFoldedCp1252(field, key);
+    key += kSearchKeyFieldEnd;
+  }
+  AppendKeyRest(year, author, fileName, key);
+}
+
+// A name or a country as DosToWin shows it, folded; converted only where
+// DosToWin changes it, as few names are.
+void AppendFoldedShown(const std::string& text, std::string& key) {
+  if (DosToWinKeeps(text)) {
+    AppendFoldedCp1252(text, key);
+  } else {
+    AppendFoldedCp1252(DosToWin(text), key);
+  }
+  key += kSearchKeyFieldEnd;
+}
+
 }  // namespace
 
 void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key) {
-  AppendSearchKey(DosToWin(info.Name), DosToWin(info.Country), info.Year, info.Author, fileName,
-                  key);
+  ReserveKey(info.Name.size() + info.Country.size() + info.Year.size() + info.Author.size() +
+                 fileName.size(),
+             key);
+  AppendFoldedShown(info.Name, key);
+  AppendFoldedShown(info.Country, key);
+  AppendKeyRest(info.Year, info.Author, fileName, key);
 }
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
