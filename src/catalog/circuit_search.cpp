@@ -260,13 +260,15 @@ class Walk {
   void Found(TrackInfo info, TrackFileKind kind, std::optional<std::uint32_t> lengthMetres,
              const std::string& name, const std::string& folder, std::string* keyOut) {
     if (!IsCircuit(kind)) return;
-    Translate(info.Name, request_.language);
-    // Countries repeat, names hardly: each country is looked up once.
-    auto country = countries_.find(info.Country);
-    if (country == countries_.end())
-      country =
-          countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
-    info.Country = country->second;
+    // Countries repeat, and so do the names of the game's own circuits
+    // (seventeen at most, copied into pack after pack): each is looked up
+    // once. Other names hardly repeat.
+    if (kind == TrackFileKind::GameCircuit) {
+      Rename(gameNames_, info.Name);
+    } else {
+      Translate(info.Name, request_.language);
+    }
+    Rename(countries_, info.Country);
     ++progress_.circuitsFound;
     std::string* key = keyOut != nullptr ? keyOut : request_.only ? &key_ : nullptr;
     if (key != nullptr) {
@@ -280,6 +282,14 @@ class Walk {
         info, kind, name, static_cast<std::uint32_t>(result_.folders.size() - 1),
         key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt, lengthMetres);
     Deliver(false);
+  }
+
+  // Renames text through renamed, which keeps each text's translation.
+  void Rename(std::unordered_map<std::string, std::string>& renamed, std::string& text) {
+    auto found = renamed.find(text);
+    if (found == renamed.end())
+      found = renamed.emplace(text, Translation(text, request_.language)).first;
+    text = found->second;
   }
 
   void Deliver(bool folderEnded) {
@@ -313,6 +323,7 @@ class Walk {
   std::size_t delivered_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
   std::unordered_map<std::string, std::string> countries_;
+  std::unordered_map<std::string, std::string> gameNames_;
   std::string key_;  // a circuit's search key, when only some are kept
 };
 

@@ -302,6 +302,20 @@ TEST_F(CircuitSearchTest, TheDictionaryNamesWhatTheCacheKeeps) {
   EXPECT_EQ(CircuitReads(), reads);
 }
 
+// The game's own circuits, copied into many packs, are each renamed once a
+// walk: every copy still gets the dictionary's name.
+TEST_F(CircuitSearchTest, TheDictionaryNamesEveryCopyOfAGameCircuit) {
+  Write("Copies/f1ct04.dat", testing::GameCircuitFile(kSeason[3].length));
+  request_.language.dictionaryPath =
+      tree_.Write("language.dic", "[All_Languages]\nMonte-Carlo=Circuit de Monaco\n");
+  const CircuitSearch search = Search();
+  const std::vector<std::uint32_t> monaco =
+      MatchingCircuits(search.circuits, SearchQuery("circuit de monaco"));
+  ASSERT_EQ(monaco.size(), 2u);
+  for (const std::uint32_t i : monaco) EXPECT_EQ(search.circuits[i].Name(), "Circuit de Monaco");
+  EXPECT_TRUE(MatchingCircuits(search.circuits, SearchQuery("monte")).empty());
+}
+
 // Hears the walk as a window's worker would.
 class RecordingListener final : public SearchListener {
  public:
