@@ -1,8 +1,9 @@
 // Makes the tree that the find benchmark walks: COUNT circuit files spread
 // evenly over FOLDERS folders, two levels deep as a collection is kept (by
 // season, then by pack): tree/season-SS/pack-PP/NNNNN.dat. Half the files
-// have a "#GP2INFO" header with accented names, half are game circuits of
-// 50 KiB; each folder also holds a readme that no search opens.
+// have a "#GP2INFO" header with accented names and the pairs an editor
+// writes after the eight values (the lap length among them), half are game
+// circuits of 50 KiB; each folder also holds a readme that no search opens.
 // Usage: make_find_tree DIR COUNT FOLDERS
 #include <cstdio>
 #include <cstdlib>
@@ -29,10 +30,12 @@ std::string HeaderCircuit(int n) {
   static const char* const kCountries[] = {"Japan",  "Germany", "Italy",
                                            "Brazil", "Spain",   "France"};
   const std::size_t k = static_cast<std::size_t>(n / 2) % 6;
-  std::string bytes =
-      "#GP2INFO|Name|" + std::string(kNames[k]) + " " + Number(n, 5) + "|Country|" + kCountries[k] +
-      "|Created|Bench Editor|Author|Jos\xE9 Bench|Year|" + std::to_string(1990 + n % 10) +
-      "|Event|Formula 1|Desc|Bench Grand Prix|Laps|" + std::to_string(40 + n % 40) + "|";
+  std::string bytes = "#GP2INFO|Name|" + std::string(kNames[k]) + " " + Number(n, 5) + "|Country|" +
+                      kCountries[k] + "|Created|Bench Editor|Author|Jos\xE9 Bench|Year|" +
+                      std::to_string(1990 + n % 10) +
+                      "|Event|Formula 1|Desc|Bench Grand Prix|Laps|" + std::to_string(40 + n % 40) +
+                      "|Slot|" + std::to_string(1 + n % 16) + "|Tyre|12|LengthMeters|" +
+                      std::to_string(3000 + n % 3000) + "|LapRecord|1:21.004|#";
   bytes.resize(kHeaderBytes, '\0');
   bytes.resize(kCircuitBytes, '\x5A');
   return bytes;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/paths.h"
+#include "tracks/length_text.h"
 #include "tracks/unicode_text.h"
 
 namespace pitboard {
@@ -153,8 +154,7 @@ void FindWindowModel::Sort() {
         key.number = circuit.LapsCount();
         break;
       case FoundColumn::kLength:
-        // Unknown lengths after every known one.
-        key.number = circuit.LengthMetres().value_or(UINT32_MAX);
+        key.number = circuit.LengthMetres().value_or(0);
         break;
       case FoundColumn::kAuthor:
         key.text = Folded(circuit.Author());
@@ -174,6 +174,11 @@ void FindWindowModel::Sort() {
   } else {
     std::stable_sort(order_.begin(), order_.end(), less);
   }
+  // Unknown lengths come last whichever way the column is sorted.
+  if (*sortColumn_ == FoundColumn::kLength)
+    std::stable_partition(order_.begin(), order_.end(), [this](std::uint32_t at) {
+      return circuits_[at].LengthMetres().has_value();
+    });
 }
 
 void FindWindowModel::Filter() {
@@ -201,7 +206,7 @@ std::string FindWindowModel::Cell(int row, FoundColumn column) const {
       return ShownText(circuit.Laps());
     case FoundColumn::kLength: {
       const std::optional<std::uint32_t> metres = circuit.LengthMetres();
-      return metres ? std::to_string(*metres) + " m" : std::string();
+      return metres ? MetresText(*metres) : std::string();
     }
     case FoundColumn::kAuthor:
       return ShownText(circuit.Author());

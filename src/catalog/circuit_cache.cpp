@@ -1,12 +1,15 @@
 #include "catalog/circuit_cache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <random>
+#include <stdexcept>
 
 #include "platform/paths.h"
+#include "tracks/info_fields.h"
 
 namespace pitboard {
 namespace {
@@ -14,7 +17,7 @@ namespace {
 // The file's mark and version. A file of any other version is not read: a
 // new layout needs a new number, and the cache is rebuilt.
 constexpr std::string_view kMark = "PBCACHE\x1A";
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 
 // Bounds that no cache of ours passes, so that a damaged count or length
 // is caught before it is believed.
@@ -35,8 +38,12 @@ std::uint64_t Checksum(std::string_view bytes) {
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t word = 0;
-    for (int k = 0; k < 8; ++k)
-      word |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&word, bytes.data() + i, 8);  // one load, not eight
+    } else {
+      for (int k = 0; k < 8; ++k)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[i + k])} << (8 * k);
+    }
     hash = (hash ^ word) * kPrime;
     hash ^= hash >> 29;
   }
@@ -44,8 +51,12 @@ std::uint64_t Checksum(std::string_view bytes) {
   return hash;
 }
 
+// A number of size bytes, little-endian; appended at once, as a cache of
+// ten thousand files puts some forty of them for each.
 void PutNumber(std::string& out, std::uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  char bytes[8];
+  for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  out.append(bytes, static_cast<std::size_t>(size));
 }
 
 // Reads the bytes of a cache file in order, refusing any read past their end.
@@ -81,13 +92,14 @@ class Reader {
 };
 
 // The smallest file entry: a name's length, the length, the stamp, the
-// kind and five text lengths.
-constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 2 * CachedFile::kTextCount + 2;
+// kind, the lap length, five text lengths and the key's.
+constexpr std::size_t kSmallestFile = 2 + 8 + 8 + 1 + 4 + 2 * CachedFile::kTextCount + 2;
 
 bool ReadFile(Reader& reader, CachedFile& file) {
-  std::uint64_t length = 0, modified = 0, kind = 0;
+  std::uint64_t length = 0, modified = 0, kind = 0, lapMetres = 0;
   if (!reader.Text(file.name, 2, kLongestName) || file.name.empty() || !reader.Number(length, 8) ||
-      !reader.Number(modified, 8) || !reader.Number(kind, 1))
+      !reader.Number(modified, 8) || !reader.Number(kind, 1) || !reader.Number(lapMetres, 4) ||
+      lapMetres > kLongestLapMetres)
     return false;
   if (kind != static_cast<std::uint64_t>(TrackFileKind::Unknown) &&
       kind != static_cast<std::uint64_t>(TrackFileKind::InfoHeader) &&
@@ -96,26 +108,64 @@ bool ReadFile(Reader& reader, CachedFile& file) {
   file.length = length;
   file.modified = static_cast<std::int64_t>(modified);
   file.kind = static_cast<TrackFileKind>(kind);
+  file.lengthMetres = static_cast<std::uint32_t>(lapMetres);
   for (std::string_view& text : file.texts)
     if (!reader.Text(text, 2, kLongestText)) return false;
   return reader.Text(file.key, 2, kLongestKey);
 }
 
-void PutFile(std::string& out, const CachedFile& file) {
-  PutNumber(out, file.name.size(), 2);
-  out += file.name;
-  PutNumber(out, file.length, 8);
-  PutNumber(out, static_cast<std::uint64_t>(file.modified), 8);
-  PutNumber(out, static_cast<std::uint64_t>(file.kind), 1);
+// Writes a record into room made for it beforehand, so that a folder's ten
+// thousand numbers and texts cost a copy each, not a string's growth.
+class Writer {
+ public:
+  explicit Writer(std::string& out, std::size_t room) : out_(out), at_(out.size()) {
+    out_.resize(at_ + room);
+  }
+  ~Writer() { out_.resize(at_); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void Number(std::uint64_t value, int size) {
+    char bytes[8];
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    Bytes(std::string_view(bytes, static_cast<std::size_t>(size)));
+  }
+  void Bytes(std::string_view bytes) {
+    // The room is counted from the same texts: never short, but a miscount
+    // must not write past it.
+    if (bytes.size() > out_.size() - at_) throw std::length_error("cache record");
+    if (!bytes.empty()) std::memcpy(out_.data() + at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
+  }
+
+ private:
+  std::string& out_;
+  std::size_t at_;
+};
+
+// The most bytes that PutFile writes for file.
+std::size_t FileRoom(const CachedFile& file) {
+  std::size_t room = kSmallestFile + file.name.size() + file.key.size();
+  for (const std::string_view text : file.texts) room += text.size();
+  return room;
+}
+
+void PutFile(Writer& out, const CachedFile& file) {
+  out.Number(file.name.size(), 2);
+  out.Bytes(file.name);
+  out.Number(file.length, 8);
+  out.Number(static_cast<std::uint64_t>(file.modified), 8);
+  out.Number(static_cast<std::uint64_t>(file.kind), 1);
+  out.Number(file.lengthMetres <= kLongestLapMetres ? file.lengthMetres : 0, 4);
   for (const std::string_view text : file.texts) {
     const std::string_view kept = text.substr(0, kLongestText);
-    PutNumber(out, kept.size(), 2);
-    out += kept;
+    out.Number(kept.size(), 2);
+    out.Bytes(kept);
   }
   // A key too long to keep is kept as none, which no search finds in.
   const std::string_view key = file.key.size() <= kLongestKey ? file.key : std::string_view();
-  PutNumber(out, key.size(), 2);
-  out += key;
+  out.Number(key.size(), 2);
+  out.Bytes(key);
 }
 
 // Whether folder is root or lies below it.
@@ -271,15 +321,20 @@ void CircuitCacheUpdate::PutFolder(const std::string& folder, std::string_view d
   // A folder twice would make the file one that is not read back.
   if (!seen_.insert(folder).second) return;
   changed_.insert(folder);
-  std::string record;
-  PutNumber(record, folder.size(), 4);
-  record += folder;
   const std::string_view kept =
       dictionary.size() <= kLongestDictionary ? dictionary : std::string_view();
-  PutNumber(record, kept.size(), 2);
-  record += kept;
-  PutNumber(record, files.size(), 4);
-  for (const CachedFile& file : files) PutFile(record, file);
+  std::size_t room = 4 + folder.size() + 2 + kept.size() + 4;
+  for (const CachedFile& file : files) room += FileRoom(file);
+  std::string record;
+  {
+    Writer out(record, room);
+    out.Number(folder.size(), 4);
+    out.Bytes(folder);
+    out.Number(kept.size(), 2);
+    out.Bytes(kept);
+    out.Number(files.size(), 4);
+    for (const CachedFile& file : files) PutFile(out, file);
+  }
   bytes_.Append(record);
 }
 

@@ -21,7 +21,8 @@ std::string CircuitCachePath();
 // One circuit file as the cache keeps it: its name in its folder, its
 // length and stamp when it was read, and what reading it found, with the
 // header's texts before the dictionary renamed them, so that a changed
-// dictionary counts at once; and its search key (FoundCircuit::SearchKey)
+// dictionary counts at once, and the lap length the header gives (0 when
+// it gives none); and its search key (FoundCircuit::SearchKey)
 // as the folder's dictionary made it. The texts are views into the
 // cache's bytes.
 struct CachedFile {
@@ -30,6 +31,7 @@ struct CachedFile {
   std::uint64_t length = 0;
   std::int64_t modified = 0;
   TrackFileKind kind = TrackFileKind::Unknown;
+  std::uint32_t lengthMetres = 0;  // at most kLongestLapMetres
   std::array<std::string_view, kTextCount> texts;
   std::string_view key;
 };

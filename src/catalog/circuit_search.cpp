@@ -12,6 +12,7 @@
 #include "platform/ascii.h"
 #include "platform/operation_scope.h"
 #include "platform/paths.h"
+#include "tracks/info_fields.h"
 
 namespace pitboard {
 namespace {
@@ -47,14 +48,21 @@ std::string WalkRoot(const std::string& root) {
 
 // The texts of a reading that the cache keeps and a row shows.
 CachedFile CachedOf(const std::string& name, std::uint64_t length, std::int64_t modified,
-                    TrackFileKind kind, const TrackInfo& info) {
+                    TrackFileKind kind, const TrackInfo& info,
+                    std::optional<std::uint32_t> lengthMetres) {
   CachedFile file;
   file.name = name;
   file.length = length;
   file.modified = modified;
   file.kind = kind;
+  file.lengthMetres = lengthMetres.value_or(0);
   file.texts = {info.Name, info.Country, info.Author, info.Year, info.Laps};
   return file;
+}
+
+std::optional<std::uint32_t> LengthOf(const CachedFile& file) {
+  if (file.lengthMetres == 0) return std::nullopt;
+  return file.lengthMetres;
 }
 
 TrackInfo InfoOf(const CachedFile& file) {
@@ -168,10 +176,13 @@ class Walk {
     // now live in readInfos.
     std::vector<CachedFile> readings;
     std::vector<std::unique_ptr<TrackInfo>> readInfos;
+    readings.reserve(details.entries.size());
+    readInfos.reserve(details.entries.size());
     // The keys made now, one after the other, and the reading, start and
     // size of each: the readings point into them once the folder is done.
     std::string madeKeys;
     std::vector<std::array<std::size_t, 3>> madeKeyOf;
+    madeKeyOf.reserve(details.entries.size());
     const auto keepKey = [&] {
       madeKeyOf.push_back({readings.size() - 1, madeKeys.size(), key_.size()});
       madeKeys += key_;
@@ -196,10 +207,10 @@ class Walk {
             ++progress_.circuitsFound;
             continue;
           }
-          Found(InfoOf(*known), known->kind, entry.name, folder, nullptr);
+          Found(InfoOf(*known), known->kind, LengthOf(*known), entry.name, folder, nullptr);
         } else {
           key_.clear();
-          Found(InfoOf(*known), known->kind, entry.name, folder, &key_);
+          Found(InfoOf(*known), known->kind, LengthOf(*known), entry.name, folder, &key_);
           readings.push_back(*known);
           keepKey();
         }
@@ -212,12 +223,17 @@ class Walk {
         continue;  // not kept: the next walk tries again
       auto info = std::make_unique<TrackInfo>();
       const TrackFileKind kind = ReadTrackBytesUntranslated(start.bytes, start.length, *info);
+      // Only a header tells the length, and only within the bytes read.
+      const std::optional<std::uint32_t> lengthMetres =
+          kind == TrackFileKind::InfoHeader ? InfoLengthMetres(start.bytes) : std::nullopt;
       // The stamp that the listing saw, where it looked: a change after it
       // then shows at the next walk.
       readings.push_back(CachedOf(entry.name, entry.examined ? entry.length : start.length,
-                                  entry.examined ? entry.modified : start.modified, kind, *info));
+                                  entry.examined ? entry.modified : start.modified, kind, *info,
+                                  lengthMetres));
       key_.clear();
-      Found(*info, kind, entry.name, folder, &key_);
+      // The texts a row shows, not the whole reading.
+      Found(InfoOf(readings.back()), kind, lengthMetres, entry.name, folder, &key_);
       keepKey();
       readInfos.push_back(std::move(info));
     }
@@ -241,16 +257,18 @@ class Walk {
   // A circuit read (or found in the cache) as info: renamed through the
   // dictionary, then kept as a row when the search keeps it. Its search
   // key goes to keyOut, for the cache, when asked for.
-  void Found(TrackInfo info, TrackFileKind kind, const std::string& name, const std::string& folder,
-             std::string* keyOut) {
+  void Found(TrackInfo info, TrackFileKind kind, std::optional<std::uint32_t> lengthMetres,
+             const std::string& name, const std::string& folder, std::string* keyOut) {
     if (!IsCircuit(kind)) return;
-    info.Name = Translation(info.Name, request_.language);
-    // Countries repeat, names hardly: each country is looked up once.
-    auto country = countries_.find(info.Country);
-    if (country == countries_.end())
-      country =
-          countries_.emplace(info.Country, Translation(info.Country, request_.language)).first;
-    info.Country = country->second;
+    // Countries repeat, and so do the names of the game's own circuits
+    // (seventeen at most, copied into pack after pack): each is looked up
+    // once. Other names hardly repeat.
+    if (kind == TrackFileKind::GameCircuit) {
+      Rename(gameNames_, info.Name);
+    } else {
+      Translate(info.Name, request_.language);
+    }
+    Rename(countries_, info.Country);
     ++progress_.circuitsFound;
     std::string* key = keyOut != nullptr ? keyOut : request_.only ? &key_ : nullptr;
     if (key != nullptr) {
@@ -262,8 +280,16 @@ class Walk {
       result_.folders.push_back(folder);
     result_.circuits.emplace_back(
         info, kind, name, static_cast<std::uint32_t>(result_.folders.size() - 1),
-        key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt);
+        key != nullptr ? std::optional<std::string_view>(*key) : std::nullopt, lengthMetres);
     Deliver(false);
+  }
+
+  // Renames text through renamed, which keeps each text's translation.
+  void Rename(std::unordered_map<std::string, std::string>& renamed, std::string& text) {
+    auto found = renamed.find(text);
+    if (found == renamed.end())
+      found = renamed.emplace(text, Translation(text, request_.language)).first;
+    text = found->second;
   }
 
   void Deliver(bool folderEnded) {
@@ -297,6 +323,7 @@ class Walk {
   std::size_t delivered_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> visited_;
   std::unordered_map<std::string, std::string> countries_;
+  std::unordered_map<std::string, std::string> gameNames_;
   std::string key_;  // a circuit's search key, when only some are kept
 };
 

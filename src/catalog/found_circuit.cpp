@@ -9,16 +9,19 @@
 namespace pitboard {
 namespace {
 
-// The fields a player searches, each ended so that no word runs from one
-// into the next; name and country as shown.
-void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
-                     std::string_view author, std::string_view fileName, std::string& key) {
-  // Folding at most doubles a letter ("ae" for "æ"); a text of other
-  // letters grows the key once more at most.
-  key.reserve(key.size() +
-              2 * (name.size() + country.size() + year.size() + author.size() + fileName.size()) +
-              5);
-  for (const std::string_view field : {name, country, year, author}) {
+static_assert(kLongestLapMetres < (1u << 24), "a length fits the 24 bits that a row keeps");
+
+// Folding at most doubles a letter ("ae" for "æ"); a text of other
+// letters grows the key once more at most.
+void ReserveKey(std::size_t fieldBytes, std::string& key) {
+  key.reserve(key.size() + 2 * fieldBytes + 5);
+}
+
+// The fields after the name and the country, each ended so that no word
+// runs from one into the next.
+void AppendKeyRest(std::string_view year, std::string_view author, std::string_view fileName,
+                   std::string& key) {
+  for (const std::string_view field : {year, author}) {
     AppendFoldedCp1252(field, key);
     key += kSearchKeyFieldEnd;
   }
@@ -26,11 +29,37 @@ void AppendSearchKey(std::string_view name, std::string_view country, std::strin
   key += kSearchKeyFieldEnd;
 }
 
+// The fields a player searches, name and country as shown.
+void AppendSearchKey(std::string_view name, std::string_view country, std::string_view year,
+                     std::string_view author, std::string_view fileName, std::string& key) {
+  ReserveKey(name.size() + country.size() + year.size() + author.size() + fileName.size(), key);
+  for (const std::string_view field : {name, country}) {
+    AppendFoldedCp1252(field, key);
+    key += kSearchKeyFieldEnd;
+  }
+  AppendKeyRest(year, author, fileName, key);
+}
+
+// A name or a country as DosToWin shows it, folded; converted only where
+// DosToWin changes it, as few names are.
+void AppendFoldedShown(const std::string& text, std::string& key) {
+  if (DosToWinKeeps(text)) {
+    AppendFoldedCp1252(text, key);
+  } else {
+    AppendFoldedCp1252(DosToWin(text), key);
+  }
+  key += kSearchKeyFieldEnd;
+}
+
 }  // namespace
 
 void AppendSearchKey(const TrackInfo& info, std::string_view fileName, std::string& key) {
-  AppendSearchKey(DosToWin(info.Name), DosToWin(info.Country), info.Year, info.Author, fileName,
-                  key);
+  ReserveKey(info.Name.size() + info.Country.size() + info.Year.size() + info.Author.size() +
+                 fileName.size(),
+             key);
+  AppendFoldedShown(info.Name, key);
+  AppendFoldedShown(info.Country, key);
+  AppendKeyRest(info.Year, info.Author, fileName, key);
 }
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
@@ -38,8 +67,11 @@ FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::strin
     : FoundCircuit(info, kind, fileName, folder, std::nullopt) {}
 
 FoundCircuit::FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
-                           std::uint32_t folder, std::optional<std::string_view> searchKey)
-    : folder_(folder), kind_(kind) {
+                           std::uint32_t folder, std::optional<std::string_view> searchKey,
+                           std::optional<std::uint32_t> lengthMetres)
+    : folder_(folder),
+      lengthMetres_(lengthMetres && *lengthMetres <= kLongestLapMetres ? *lengthMetres : 0),
+      kind_(static_cast<std::uint32_t>(kind)) {
   const std::string name = DosToWin(info.Name);
   const std::string country = DosToWin(info.Country);
   // No field of a circuit file or a file name comes near this; the bound
@@ -69,6 +101,7 @@ FoundCircuit::FoundCircuit(const FoundCircuit& other)
       size_(other.size_),
       ends_(other.ends_),
       folder_(other.folder_),
+      lengthMetres_(other.lengthMetres_),
       kind_(other.kind_) {
   other.Texts().copy(texts_.get(), size_);
 }
@@ -83,6 +116,7 @@ FoundCircuit::FoundCircuit(FoundCircuit&& other) noexcept
       size_(std::exchange(other.size_, 0)),
       ends_(std::exchange(other.ends_, {})),
       folder_(other.folder_),
+      lengthMetres_(other.lengthMetres_),
       kind_(other.kind_) {}
 
 FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
@@ -90,6 +124,7 @@ FoundCircuit& FoundCircuit::operator=(FoundCircuit&& other) noexcept {
   size_ = std::exchange(other.size_, 0);
   ends_ = std::exchange(other.ends_, {});
   folder_ = other.folder_;
+  lengthMetres_ = other.lengthMetres_;
   kind_ = other.kind_;
   return *this;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tracks/info_fields.h"
 #include "tracks/track_info.h"
 #include "tracks/track_reader.h"
 
@@ -23,9 +24,12 @@ class FoundCircuit {
   // search (see CircuitSearch::folders).
   FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
                std::uint32_t folder);
-  // The same, with its search key already made (AppendSearchKey).
+  // The same, with its search key already made (AppendSearchKey), and the
+  // lap length in whole metres where the file tells it (InfoLengthMetres;
+  // at most kLongestLapMetres).
   FoundCircuit(const TrackInfo& info, TrackFileKind kind, std::string_view fileName,
-               std::uint32_t folder, std::optional<std::string_view> searchKey);
+               std::uint32_t folder, std::optional<std::string_view> searchKey,
+               std::optional<std::uint32_t> lengthMetres = std::nullopt);
   FoundCircuit(const FoundCircuit& other);
   FoundCircuit& operator=(const FoundCircuit& other);
   FoundCircuit(FoundCircuit&& other) noexcept;
@@ -45,11 +49,14 @@ class FoundCircuit {
   // The number of laps as a number (LapsNumber of Laps), for sorting.
   std::uint32_t LapsCount() const;
 
-  // The lap length in metres where it is known. Nothing for now: the
-  // search reads only the header, which does not tell it.
-  std::optional<std::uint32_t> LengthMetres() const { return std::nullopt; }
+  // The lap length in whole metres where the header's "LengthMeters" tells
+  // it; nothing otherwise.
+  std::optional<std::uint32_t> LengthMetres() const {
+    if (lengthMetres_ == 0) return std::nullopt;
+    return lengthMetres_;
+  }
 
-  TrackFileKind kind() const { return kind_; }
+  TrackFileKind kind() const { return static_cast<TrackFileKind>(kind_); }
   // Numbers the row's folder in CircuitSearch::folders.
   std::uint32_t folder() const { return folder_; }
 
@@ -69,7 +76,10 @@ class FoundCircuit {
   // Where each field ends in texts_; the last one is where the key starts.
   std::array<std::uint16_t, kFieldCount> ends_{};
   std::uint32_t folder_ = 0;
-  TrackFileKind kind_ = TrackFileKind::Unknown;
+  // The length (0 when unknown) and the kind share four bytes, so that a
+  // row stays 32 bytes besides its texts.
+  std::uint32_t lengthMetres_ : 24 = 0;
+  std::uint32_t kind_ : 8 = static_cast<std::uint32_t>(TrackFileKind::Unknown);
 };
 
 // Appends to key the search key of a circuit read as info from the file

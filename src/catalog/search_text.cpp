@@ -95,6 +95,20 @@ const FoldedBytes& Cp1252Folding() {
 
 void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
   const FoldedBytes& table = Cp1252Folding();
+  // A field's few words fold on the stack and are appended at once, with
+  // no room in out to clear and cut back.
+  constexpr std::size_t kShort = 64;
+  if (cp1252.size() <= kShort) {
+    char folded[kShort * sizeof(FoldedByte::bytes)];
+    std::size_t size = 0;
+    for (const char byte : cp1252) {
+      const FoldedByte& letter = table.of[static_cast<unsigned char>(byte)];
+      std::memcpy(folded + size, letter.bytes, sizeof letter.bytes);
+      size += letter.size;
+    }
+    out.append(folded, size);
+    return;
+  }
   // Room for the longest folding of every byte, given back at the end.
   std::size_t at = out.size();
   out.resize(at + sizeof(FoldedByte::bytes) * cp1252.size());
@@ -108,13 +122,14 @@ void AppendFoldedCp1252(std::string_view cp1252, std::string& out) {
 }
 
 void AppendFoldedUtf8(std::string_view utf8, std::string& out) {
-  const FoldedBytes& table = Cp1252Folding();
   while (!utf8.empty()) {
-    // Plain ASCII folds as in code page 1252.
-    const auto first = static_cast<unsigned char>(utf8.front());
-    if (first < 0x80) {
-      out.append(table.of[first].bytes, table.of[first].size);
-      utf8.remove_prefix(1);
+    // Plain ASCII (most of a file name, if not all) folds as in code page
+    // 1252, a whole run at a time.
+    std::size_t run = 0;
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    if (run != 0) {
+      AppendFoldedCp1252(utf8.substr(0, run), out);
+      utf8.remove_prefix(run);
       continue;
     }
     const platform::Utf8Sequence sequence = platform::ScanUtf8(utf8);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalog/circuit_cache.h"
@@ -11,17 +13,20 @@
 #include "game/game_folder.h"
 #include "platform/paths.h"
 #include "platform/system_text.h"
+#include "tracks/length_text.h"
 #include "tracks/unicode_text.h"
 
 namespace pitboard::cli {
 namespace {
 
-// The columns of the table, and the keys of --json.
-constexpr std::size_t kColumnCount = 6;
-constexpr std::array<const char*, kColumnCount> kHeadings = {"Name", "Country", "Year",
-                                                             "Laps", "Author",  "File"};
-constexpr std::array<const char*, kColumnCount> kJsonKeys = {"name", "country", "year",
-                                                             "laps", "author",  "file"};
+// The columns of the table, and the keys of --json; the length is a
+// number of metres there (null when unknown), and "5,057 m" in the table.
+constexpr std::size_t kColumnCount = 7;
+constexpr std::size_t kLengthColumn = 4;
+constexpr std::array<const char*, kColumnCount> kHeadings = {"Name",   "Country", "Year", "Laps",
+                                                             "Length", "Author",  "File"};
+constexpr std::array<const char*, kColumnCount> kJsonKeys = {"name",   "country", "year", "laps",
+                                                             "length", "author",  "file"};
 
 using Row = std::array<std::string, kColumnCount>;
 
@@ -35,9 +40,14 @@ Row RowOf(const CircuitSearch& search, const FoundCircuit& circuit) {
   std::string file = search.FolderBelowRoot(circuit);
   if (!file.empty()) file += platform::kDirSep;
   file += circuit.FileName();
-  return {Shown(CircuitText{circuit.Name()}),   Shown(CircuitText{circuit.Country()}),
-          Shown(CircuitText{circuit.Year()}),   Shown(CircuitText{circuit.Laps()}),
-          Shown(CircuitText{circuit.Author()}), Shown(SystemText{file})};
+  const std::optional<std::uint32_t> metres = circuit.LengthMetres();
+  return {Shown(CircuitText{circuit.Name()}),
+          Shown(CircuitText{circuit.Country()}),
+          Shown(CircuitText{circuit.Year()}),
+          Shown(CircuitText{circuit.Laps()}),
+          metres ? MetresText(*metres) : std::string(),
+          Shown(CircuitText{circuit.Author()}),
+          Shown(SystemText{file})};
 }
 
 // The characters of a UTF-8 text: the width a terminal gives it, near
@@ -84,8 +94,16 @@ void WriteJson(const CircuitSearch& search, Terminal& terminal) {
     const Row row = RowOf(search, circuit);
     std::string object = first ? "\n  {" : ",\n  {";
     first = false;
-    for (std::size_t column = 0; column < kColumnCount; ++column)
-      object += JsonString(kJsonKeys[column]) + ": " + JsonString(row[column]) + ", ";
+    const std::optional<std::uint32_t> metres = circuit.LengthMetres();
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      object += JsonString(kJsonKeys[column]) + ": ";
+      if (column == kLengthColumn) {
+        object += metres ? std::to_string(*metres) : std::string("null");
+      } else {
+        object += JsonString(row[column]);
+      }
+      object += ", ";
+    }
     object += "\"path\": " + JsonString(Shown(SystemText{search.PathOf(circuit)})) + "}";
     out += object;
   }

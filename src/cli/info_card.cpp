@@ -1,9 +1,9 @@
 #include "cli/info_card.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "platform/ascii.h"
+#include "tracks/length_text.h"
 
 namespace pitboard::cli {
 namespace {
@@ -24,13 +24,6 @@ bool ShownByLabels(std::string_view key) {
 }
 
 }  // namespace
-
-std::string MetresText(double metres) {
-  const long long whole = std::llround(metres);
-  std::string digits = std::to_string(whole < 0 ? -whole : whole);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return (whole < 0 ? "-" : "") + digits + " m";
-}
 
 void AppendCardLines(const CircuitFacts& facts, std::vector<Line>& lines) {
   std::size_t others = 0;

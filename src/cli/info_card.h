@@ -15,7 +15,4 @@ namespace pitboard::cli {
 // read.
 void AppendCardLines(const CircuitFacts& facts, std::vector<Line>& lines);
 
-// Whole metres with a comma between thousands: "5,057 m".
-std::string MetresText(double metres);
-
 }  // namespace pitboard::cli

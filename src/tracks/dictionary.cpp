@@ -103,11 +103,15 @@ void Translations(TrackInfo& info, const Language& language) {
 }
 
 std::string Translation(const std::string& nameOrCountry, const Language& language) {
-  const OperationScope operation;
   std::string text = nameOrCountry;
-  ValueBuffer buffer{};
-  Rename(text, NameSection(language.edition), language.dictionaryPath, buffer);
+  Translate(text, language);
   return text;
+}
+
+void Translate(std::string& nameOrCountry, const Language& language) {
+  const OperationScope operation;
+  ValueBuffer buffer{};
+  Rename(nameOrCountry, NameSection(language.edition), language.dictionaryPath, buffer);
 }
 
 }  // namespace pitboard

@@ -59,5 +59,7 @@ void Translations(TrackInfo& info, const Language& language);
 // The Name or the Country that Translations makes of it: each is renamed
 // from itself alone, so a caller may rename each country once.
 std::string Translation(const std::string& nameOrCountry, const Language& language);
+// The same in place: a name the dictionary does not know costs no copy.
+void Translate(std::string& nameOrCountry, const Language& language);
 
 }  // namespace pitboard

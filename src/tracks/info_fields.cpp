@@ -1,11 +1,30 @@
 #include "tracks/info_fields.h"
 
+#include <cstring>
+
 #include "platform/ascii.h"
 
 namespace pitboard {
 namespace {
 
 constexpr std::string_view kMarker = "#GP2INFO";
+constexpr std::string_view kLengthKey = "LengthMeters";
+
+std::optional<std::uint32_t> WholeMetres(std::string_view value) {
+  std::size_t start = 0, end = value.size();
+  while (start < end && value[start] == ' ') ++start;
+  while (end > start && value[end - 1] == ' ') --end;
+  if (start == end) return std::nullopt;
+  std::uint32_t metres = 0;
+  for (std::size_t i = start; i < end; ++i) {
+    const char c = value[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    metres = metres * 10 + static_cast<std::uint32_t>(c - '0');
+    if (metres > kLongestLapMetres) return std::nullopt;
+  }
+  if (metres == 0) return std::nullopt;
+  return metres;
+}
 
 }  // namespace
 
@@ -35,6 +54,33 @@ const std::string* InfoValue(const std::vector<InfoField>& fields, std::string_v
   for (const InfoField& field : fields)
     if (platform::EqualIgnoringAsciiCase(field.key, key)) return &field.value;
   return nullptr;
+}
+
+std::optional<std::uint32_t> InfoLengthMetres(std::string_view file) {
+  const std::string_view text = file.substr(0, kInfoTextLimit);
+  if (text.size() < kMarker.size() ||
+      !platform::EqualIgnoringAsciiCase(text.substr(0, kMarker.size()), kMarker))
+    return std::nullopt;
+  // The pairs as ReadInfoFields takes them, without keeping them: a walk
+  // asks this of every header, so each bar is looked for once.
+  const char* at = text.data() + kMarker.size();
+  const char* const end = text.data() + text.size();
+  while (at < end && *at == '|') {
+    const char* const key = at + 1;
+    if (key >= end || *key == '#') break;
+    const void* const keyEnd = std::memchr(key, '|', static_cast<std::size_t>(end - key));
+    if (keyEnd == nullptr) break;
+    const char* const value = static_cast<const char*>(keyEnd) + 1;
+    const void* const valueEnd = std::memchr(value, '|', static_cast<std::size_t>(end - value));
+    if (valueEnd == nullptr) break;
+    const auto keySize = static_cast<std::size_t>(value - 1 - key);
+    if (keySize == kLengthKey.size() &&
+        platform::EqualIgnoringAsciiCase(std::string_view(key, keySize), kLengthKey))
+      return WholeMetres(std::string_view(
+          value, static_cast<std::size_t>(static_cast<const char*>(valueEnd) - value)));
+    at = static_cast<const char*>(valueEnd);
+  }
+  return std::nullopt;
 }
 
 }  // namespace pitboard

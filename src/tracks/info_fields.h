@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +27,17 @@ std::vector<InfoField> ReadInfoFields(std::string_view file);
 // The value of key (its letters in any case) among fields; nothing when
 // absent.
 const std::string* InfoValue(const std::vector<InfoField>& fields, std::string_view key);
+
+// The longest lap that a "LengthMeters" value is believed to give: no
+// circuit comes near a hundred kilometres.
+inline constexpr std::uint32_t kLongestLapMetres = 100000;
+
+// The lap length in whole metres that the "LengthMeters" pair of the
+// "#GP2INFO" text at the start of file gives: its value digits alone
+// (blanks around them allowed), from 1 to kLongestLapMetres. Nothing when
+// the text has no such pair within file, or its value is no such number.
+// Reads no further than the pair; allocates nothing, so that a walk over
+// thousands of headers can ask it of each.
+std::optional<std::uint32_t> InfoLengthMetres(std::string_view file);
 
 }  // namespace pitboard

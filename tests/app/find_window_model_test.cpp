@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,30 +15,32 @@ namespace {
 using platform::JoinPath;
 
 // A circuit as a walk finds it: name, country, year, laps and author in
-// code page 1252, its file, and the number of its folder.
+// code page 1252, its file, the number of its folder and its length when
+// its header gives one.
 FoundCircuit Circuit(const char* name, const char* country, const char* year, const char* laps,
-                     const char* author, const char* file, std::uint32_t folder = 0) {
+                     const char* author, const char* file, std::uint32_t folder = 0,
+                     std::optional<std::uint32_t> lengthMetres = std::nullopt) {
   TrackInfo info;
   info.Name = name;
   info.Country = country;
   info.Year = year;
   info.Laps = laps;
   info.Author = author;
-  return FoundCircuit(info, TrackFileKind::InfoHeader, file, folder);
+  return FoundCircuit(info, TrackFileKind::InfoHeader, file, folder, std::nullopt, lengthMetres);
 }
 
 const std::string kRoot = JoinPath(JoinPath("GP2", "circuits"), "trackset");
 const std::vector<std::string> kFolders = {kRoot, JoinPath(kRoot, "1998"),
                                            JoinPath(JoinPath(kRoot, "1998"), "Asia")};
 
-// Five circuits over three folders, in the order a walk finds them; "C\xF4te"
-// is Côte in code page 1252.
+// Five circuits over three folders, in the order a walk finds them, three
+// with a length; "C\xF4te" is Côte in code page 1252.
 std::vector<FoundCircuit> Collection() {
   return {
-      Circuit("Lakeside Park", "Canada", "1997", "62", "Anna Lindqvist", "lakeside.dat", 0),
+      Circuit("Lakeside Park", "Canada", "1997", "62", "Anna Lindqvist", "lakeside.dat", 0, 12345),
       Circuit("Circuit de la C\xF4te", "France", "1998", "70", "Jean Moreau", "cote.dat", 0),
-      Circuit("Suzuka", "Japan", "1998", "53", "Ken Sato", "suzuka.dat", 2),
-      Circuit("Pampa Verde", "Argentina", "998", "72", "Diego Sosa", "pampa.dat", 1),
+      Circuit("Suzuka", "Japan", "1998", "53", "Ken Sato", "suzuka.dat", 2, 5807),
+      Circuit("Pampa Verde", "Argentina", "998", "72", "Diego Sosa", "pampa.dat", 1, 980),
       Circuit("Suzuka East", "Japan", "1996", "8", "Ken Sato", "suzuka2.dat", 2),
   };
 }
@@ -70,6 +74,8 @@ TEST(FindWindowModelTest, ShowsEachCircuitsCellsAndPath) {
     EXPECT_EQ(find.Cell(1, static_cast<FoundColumn>(column)), cote[column]) << column;
   EXPECT_EQ(find.Cell(2, FoundColumn::kFolder), JoinPath(JoinPath("trackset", "1998"), "Asia"));
   EXPECT_EQ(find.PathOf(2), JoinPath(kFolders[2], "suzuka.dat"));
+  EXPECT_EQ(Column(find, FoundColumn::kLength),
+            (std::vector<std::string>{"12,345 m", "", "5,807 m", "980 m", ""}));
   EXPECT_EQ(find.PathOf(0), JoinPath(kRoot, "lakeside.dat"));
   for (const int row : {-1, 5}) {
     EXPECT_EQ(find.Cell(row, FoundColumn::kName), "") << row;
@@ -111,7 +117,7 @@ TEST(FindWindowModelTest, FiltersAsThePlayerTypes) {
 
 // A header's click sorts by its column, a second click turns the order
 // round; equal rows keep the walk's order both ways; years and laps sort as
-// numbers, texts case and accents aside.
+// numbers, texts case and accents aside; unknown lengths come last.
 TEST(FindWindowModelTest, SortsByAnyColumnBothWays) {
   const std::string l = "Lakeside Park";
   const std::string c = "Circuit de la C\u00F4te";
@@ -130,8 +136,7 @@ TEST(FindWindowModelTest, SortsByAnyColumnBothWays) {
       {FoundColumn::kLaps, {e, s, l, c, p}, {p, c, l, s, e}},
       {FoundColumn::kAuthor, {l, p, c, s, e}, {s, e, c, p, l}},
       {FoundColumn::kFolder, {l, c, p, s, e}, {s, e, p, l, c}},
-      // No length is known: the walk's order both ways.
-      {FoundColumn::kLength, {l, c, s, p, e}, {l, c, s, p, e}},
+      {FoundColumn::kLength, {p, s, l, c, e}, {l, s, p, c, e}},
   };
   for (const Case& sorted : cases) {
     SCOPED_TRACE(FindWindowModel::ColumnTitle(sorted.column));

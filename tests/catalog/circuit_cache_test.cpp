@@ -7,12 +7,15 @@
 
 #include "platform/paths.h"
 #include "support/memory_file_system.h"
+#include "tracks/info_fields.h"
 
 namespace pitboard {
 namespace {
 
-CachedFile File(const char* name, std::int64_t modified, TrackFileKind kind) {
+CachedFile File(const char* name, std::int64_t modified, TrackFileKind kind,
+                std::uint32_t lengthMetres = 0) {
   CachedFile file;
+  file.lengthMetres = lengthMetres;
   file.name = name;
   file.length = 520 + static_cast<std::uint64_t>(modified);
   file.modified = modified;
@@ -25,9 +28,9 @@ CachedFile File(const char* name, std::int64_t modified, TrackFileKind kind) {
 std::string SmallCache() {
   const CircuitCache none;
   CircuitCacheUpdate update(none);
-  update.PutFolder(
-      "/t/a", "dictionary",
-      {File("a.dat", 1, TrackFileKind::InfoHeader), File("b.dat", -2, TrackFileKind::Unknown)});
+  update.PutFolder("/t/a", "dictionary",
+                   {File("a.dat", 1, TrackFileKind::InfoHeader, 3657),
+                    File("b.dat", -2, TrackFileKind::Unknown)});
   update.PutFolder("/t/b", "", {File("c.dat", 3, TrackFileKind::GameCircuit)});
   return std::string(update.Finish("/t", true));
 }
@@ -42,6 +45,8 @@ TEST(CircuitCache, ReadsBackWhatItWrote) {
   EXPECT_EQ(files[1].length, 518u);
   EXPECT_EQ(files[1].kind, TrackFileKind::Unknown);
   EXPECT_EQ(files[0].texts[CachedFile::kLaps], "60");
+  EXPECT_EQ(files[0].lengthMetres, 3657u);
+  EXPECT_EQ(files[1].lengthMetres, 0u);
   EXPECT_EQ(files[0].key, std::string_view("name\0country\0", 14));
   EXPECT_EQ(cache.DictionaryOf("/t/a"), "dictionary");
   EXPECT_EQ(cache.FilesIn("/t/b").at(0).kind, TrackFileKind::GameCircuit);
@@ -59,6 +64,29 @@ TEST(CircuitCache, TrustsNoDamagedByte) {
     EXPECT_TRUE(CircuitCache::FromBytes(good.substr(0, i)).empty()) << "cut at " << i;
   }
   EXPECT_TRUE(CircuitCache::FromBytes(good + "x").empty());
+}
+
+// A lap length no header gives is damage, even where the checksum holds.
+TEST(CircuitCache, RefusesALapLengthNoHeaderGives) {
+  const std::string good = SmallCache();
+  const std::size_t at = good.find(std::string_view("\x49\x0E\0\0", 4));  // 3657
+  ASSERT_NE(at, std::string::npos);
+  const auto withLength = [&](std::uint32_t metres) {
+    std::string bytes = good;
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((metres >> (8 * i)) & 0xFF);
+    const std::string body = bytes.substr(0, bytes.size() - 8);
+    const std::uint64_t sum = CircuitCacheChecksum(body);
+    for (int i = 0; i < 8; ++i) bytes[body.size() + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+    return CircuitCache::FromBytes(bytes);
+  };
+  const CircuitCache longest = withLength(kLongestLapMetres);
+  ASSERT_FALSE(longest.empty()) << longest.problem();
+  EXPECT_EQ(longest.FilesIn("/t/a").at(0).lengthMetres, kLongestLapMetres);
+  for (const std::uint32_t metres : {kLongestLapMetres + 1, std::uint32_t{0xFFFFFFFF}}) {
+    const CircuitCache refused = withLength(metres);
+    EXPECT_TRUE(refused.empty()) << metres;
+    EXPECT_EQ(refused.problem(), "damaged") << metres;
+  }
 }
 
 TEST(CircuitCache, KeepsWhatAWalkDidNotSeeOnlyOutsideItsRoot) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/circuit_cache.h"
@@ -181,6 +183,36 @@ TEST_F(CircuitSearchTest, ASecondSearchOpensNoCircuitFile) {
   EXPECT_EQ(files_.changes(), changesBefore);
 }
 
+TEST_F(CircuitSearchTest, KeepsTheLapLengthTheHeaderGives) {
+  const TrackInfo pampa = Header("Pampa", "Argentina", "Someone", "1996");
+  Write("pampa.dat", testing::EditorCircuitFile(pampa, "|Slot|3|LengthMeters|3657|Tyre|12"));
+  // Past the bytes that the walk reads, the length is not looked for.
+  TrackInfo far = Header("Far", "Argentina", "Someone", "1996");
+  far.Description.assign(kTrackHeaderSize, 'x');
+  Write("far.dat", testing::EditorCircuitFile(far, "|LengthMeters|4000"));
+  const auto lengths = [](const CircuitSearch& search) {
+    std::vector<std::pair<std::string, std::optional<std::uint32_t>>> found;
+    for (const FoundCircuit& circuit : search.circuits)
+      found.emplace_back(circuit.FileName(), circuit.LengthMetres());
+    return found;
+  };
+  const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> expected = {
+      {"far.dat", std::nullopt},
+      {"pampa.dat", 3657},
+      {"suzuka98.dat", std::nullopt},
+      {"f1ct04.dat", std::nullopt},
+      {"nurburg.DAT", std::nullopt}};
+  const CircuitSearch first = Search();
+  EXPECT_EQ(lengths(first), expected);
+  EXPECT_EQ(first.circuits[1].Name(), "Pampa");
+  EXPECT_EQ(first.circuits[1].Laps(), "53");
+  // The cache keeps it: the second search opens no circuit file.
+  const int reads = CircuitReads();
+  const CircuitSearch second = Search();
+  EXPECT_EQ(CircuitReads(), reads);
+  EXPECT_EQ(lengths(second), expected);
+}
+
 TEST_F(CircuitSearchTest, TheCacheNoticesAChangedAddedOrRemovedFile) {
   static_cast<void>(Search());
   const int reads = CircuitReads();
@@ -268,6 +300,20 @@ TEST_F(CircuitSearchTest, TheDictionaryNamesWhatTheCacheKeeps) {
   request_.only = SearchQuery("nihon");
   EXPECT_EQ(FileNames(Search()), std::vector<std::string>{"suzuka98.dat"});
   EXPECT_EQ(CircuitReads(), reads);
+}
+
+// The game's own circuits, copied into many packs, are each renamed once a
+// walk: every copy still gets the dictionary's name.
+TEST_F(CircuitSearchTest, TheDictionaryNamesEveryCopyOfAGameCircuit) {
+  Write("Copies/f1ct04.dat", testing::GameCircuitFile(kSeason[3].length));
+  request_.language.dictionaryPath =
+      tree_.Write("language.dic", "[All_Languages]\nMonte-Carlo=Circuit de Monaco\n");
+  const CircuitSearch search = Search();
+  const std::vector<std::uint32_t> monaco =
+      MatchingCircuits(search.circuits, SearchQuery("circuit de monaco"));
+  ASSERT_EQ(monaco.size(), 2u);
+  for (const std::uint32_t i : monaco) EXPECT_EQ(search.circuits[i].Name(), "Circuit de Monaco");
+  EXPECT_TRUE(MatchingCircuits(search.circuits, SearchQuery("monte")).empty());
 }
 
 // Hears the walk as a window's worker would.

@@ -55,8 +55,9 @@ TEST_F(FindCommandTest, ShowsTheCircuitsThatHoldTheWords) {
     std::vector<std::string> words;
     std::vector<std::string> lines;
   };
-  const std::string heading = "Name                Country  Year  Laps  Author       File";
-  const std::string cote = "Circuit de la C\xC3\xB4te  France   1998  70    Jean Moreau  cote.dat";
+  const std::string heading = "Name                Country  Year  Laps  Length   Author       File";
+  const std::string cote =
+      "Circuit de la C\xC3\xB4te  France   1998  70    7,144 m  Jean Moreau  cote.dat";
   const std::vector<Case> cases = {
       {{"cote"}, {heading, cote}},
       // Typed in the system's encoding, as the command line brings it.
@@ -88,13 +89,42 @@ TEST_F(FindCommandTest, WritesJsonWithEveryTextEscaped) {
   if (platform::kDirSep == '\\') escapedFile = "deep\\\\odd.dat";
   EXPECT_EQ(run.out,
             "[\n  {\"name\": \"Say \\\"hi\\\"\\\\x1b[2J\", \"country\": "
-            "\"Back\\\\slash\", \"year\": \"1999\", \"laps\": \"9\", \"author\": "
+            "\"Back\\\\slash\", \"year\": \"1999\", \"laps\": \"9\", \"length\": null, \"author\": "
             "\"A\", \"file\": \"" +
                 escapedFile + "\", \"path\": " +
                 cli::JsonString(ShownSystemText(platform::JoinPath(folder, file))) + "}\n]\n");
   const CliRun none = RunTool({"find", "--in", folder, "--json", "--dic", dic_, "nothing"});
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(none.out, "[]\n");
+}
+
+// The length that a header gives, in the table as the window shows it and
+// as a number of metres in --json; one without shows none.
+TEST_F(FindCommandTest, ShowsTheLapLengthWhereTheHeaderGivesIt) {
+  const std::string folder = temp_.Join("lengths");
+  static_cast<void>(
+      temp_.Write("lengths/long.dat",
+                  EditorCircuitFile(TrackInfo{"Long", "Italy", "Ed", "Al", "1996", "", "", "53"},
+                                    "|Slot|2|LengthMeters|5057|Tyre|12")));
+  static_cast<void>(temp_.Write(
+      "lengths/none.dat",
+      EditorCircuitFile(TrackInfo{"None", "Italy", "Ed", "Al", "1996", "", "", "53"}, "|Slot|2")));
+  const CliRun table = RunTool({"find", "--in", folder, "--dic", dic_});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(Lines(table.out),
+            (std::vector<std::string>{"Name  Country  Year  Laps  Length   Author  File",
+                                      "Long  Italy    1996  53    5,057 m  Al      long.dat",
+                                      "None  Italy    1996  53             Al      none.dat"}));
+  const CliRun json = RunTool({"find", "--in", folder, "--json", "--dic", dic_});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"name\": \"Long\", \"country\": \"Italy\", \"year\": \"1996\", "
+                          "\"laps\": \"53\", \"length\": 5057, \"author\""),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"name\": \"None\", \"country\": \"Italy\", \"year\": \"1996\", "
+                          "\"laps\": \"53\", \"length\": null, \"author\""),
+            std::string::npos)
+      << json.out;
 }
 
 TEST_F(FindCommandTest, RefusesBadInputWithAClearMessage) {

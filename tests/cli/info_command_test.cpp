@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/info_card.h"
 #include "cli_runner.h"
 #include "game/demo_tracks.h"
 #include "game/patch_layout.h"
+#include "tracks/length_text.h"
 #include "tracks/track_data.h"
 
 namespace pitboard::testing {
@@ -180,7 +180,7 @@ TEST_F(InfoCommandTest, ShowsTheOtherPairsAndWhenAskedTheLengthAndARefusal) {
   std::string bytes = DemoTrackFile(text, 3);
   const std::string circuit = temp_.Write("pairs.dat", bytes);
   const TrackData data = ReadTrackData(bytes);
-  const std::string length = "Length: " + cli::MetresText(data.lapMetres);
+  const std::string length = "Length: " + MetresText(data.lapMetres);
 
   // The pairs come from the file's start; the length only when asked.
   const CliRun start = RunTool({"info", "--dic", dic_, circuit});
@@ -206,13 +206,6 @@ TEST_F(InfoCommandTest, ShowsTheOtherPairsAndWhenAskedTheLengthAndARefusal) {
   EXPECT_EQ(refusedLines[11], length);
   EXPECT_EQ(refusedLines[12].rfind("Track: GP2 will not load this file: its checksum is wrong", 0),
             0u);
-}
-
-TEST(MetresTextTest, PutsCommasBetweenThousands) {
-  EXPECT_EQ(cli::MetresText(5057.4), "5,057 m");
-  EXPECT_EQ(cli::MetresText(999.5), "1,000 m");
-  EXPECT_EQ(cli::MetresText(12), "12 m");
-  EXPECT_EQ(cli::MetresText(1234567), "1,234,567 m");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ std::string WithChecksum(std::string bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The mark and version 2, then the input as the rest of the file.
-  std::string bytes("PBCACHE\x1A\x02\x00\x00\x00", 12);
+  // The mark and version 3, then the input as the rest of the file.
+  std::string bytes("PBCACHE\x1A\x03\x00\x00\x00", 12);
   bytes.append(reinterpret_cast<const char*>(data), size);
   const CircuitCache cache = CircuitCache::FromBytes(WithChecksum(bytes));
   if (cache.empty()) return 0;
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < before.size(); ++i)
       Check(before[i].name == after[i].name && before[i].length == after[i].length &&
                 before[i].modified == after[i].modified && before[i].kind == after[i].kind &&
+                before[i].lengthMetres == after[i].lengthMetres &&
                 before[i].texts == after[i].texts && before[i].key == after[i].key,
             "a file reads back");
   }

@@ -3,11 +3,14 @@
 // and a game circuit's texts come from its length.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_input.h"
 #include "scratch_file.h"
+#include "tracks/info_fields.h"
 #include "tracks/track_reader.h"
 
 namespace {
@@ -77,6 +80,33 @@ void CheckHeader(std::string_view head, const TrackInfo& info) {
   }
 }
 
+// A value that plainly gives whole metres: digits alone, no leading zero,
+// within bounds.
+bool IsPlainMetres(const std::string& value) {
+  return !value.empty() && value.size() <= 6 && value[0] != '0' &&
+         value.find_first_not_of("0123456789") == std::string::npos &&
+         std::stoul(value) <= kLongestLapMetres;
+}
+
+// The length is the value of the first "LengthMeters" pair that the
+// pairs' reader finds, and only a number of whole metres within bounds.
+void CheckLength(std::string_view head) {
+  const std::optional<std::uint32_t> metres = InfoLengthMetres(head);
+  const std::vector<InfoField> fields = ReadInfoFields(head);
+  const std::string* value = InfoValue(fields, "LengthMeters");
+  if (!metres) {
+    Check(value == nullptr || !IsPlainMetres(*value), "a length in whole metres was not read");
+    return;
+  }
+  Check(value != nullptr, "a length without its pair");
+  Check(*metres >= 1 && *metres <= kLongestLapMetres, "a length out of bounds");
+  const std::size_t first = value->find_first_not_of(" 0");
+  const std::size_t last = value->find_last_not_of(' ');
+  Check(first != std::string::npos &&
+            value->substr(first, last - first + 1) == std::to_string(*metres),
+        "a length that is not its value's number");
+}
+
 void CheckGameCircuit(std::uint64_t length, Edition edition, const TrackInfo& info) {
   const std::uint32_t laps = LapsNumber(info.Laps);
   Check(laps >= 44 && laps <= 83, "a game circuit with laps outside the table");
@@ -110,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (HasMarker(head)) {
     Check(kind == TrackFileKind::InfoHeader, "a marked file was not read as a header");
     CheckHeader(head.substr(0, kTrackHeaderSize), info);
+    CheckLength(head);
   } else if (HasGameMark(head)) {
     Check(kind == TrackFileKind::GameCircuit, "a game mark was not read as a game circuit");
     CheckGameCircuit(length, language.edition, info);

@@ -53,6 +53,17 @@ const std::map<std::string, std::vector<std::string>>& TracksetLabels() {
   return labels;
 }
 
+// The lap length that each one's header gives, as the find window shows it.
+const std::map<std::string, std::string>& TracksetLengths() {
+  static const std::map<std::string, std::string> lengths = {
+      {"azzurro.dat", "6,422 m"}, {"bergheim.dat", "7,251 m"}, {"cote.dat", "7,144 m"},
+      {"dourada.dat", "7,281 m"}, {"kirinbay.dat", "6,515 m"}, {"lakeside.dat", "6,222 m"},
+      {"ostra.dat", "6,164 m"},   {"pampa.dat", "7,627 m"},    {"pinewood.dat", "7,598 m"},
+      {"redmesa.dat", "7,749 m"}, {"sierra.dat", "7,388 m"},   {"waldberg.dat", "7,671 m"},
+  };
+  return lengths;
+}
+
 }  // namespace
 
 std::vector<std::string> LabelsOf(const std::string& file) {
@@ -74,9 +85,9 @@ std::vector<std::string> RowsOf(const std::vector<std::string>& files) {
 
 std::string FoundRowOf(const std::string& file) {
   const std::vector<std::string> labels = LabelsOf(file);
-  // Name, country, year, laps, length (never known), author, folder.
-  return labels[0] + " | " + labels[1] + " | " + labels[4] + " | " + labels[7] + " |  | " +
-         labels[3] + " | trackset";
+  // Name, country, year, laps, length, author, folder.
+  return labels[0] + " | " + labels[1] + " | " + labels[4] + " | " + labels[7] + " | " +
+         TracksetLengths().at(file) + " | " + labels[3] + " | trackset";
 }
 
 std::vector<std::string> FoundRowsOf(const std::vector<std::string>& files) {

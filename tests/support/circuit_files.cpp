@@ -26,6 +26,16 @@ std::string HeaderCircuitFile(const TrackInfo& info, const std::string& data) {
   return bytes + data;
 }
 
+std::string EditorCircuitFile(const TrackInfo& info, const std::string& morePairs,
+                              const std::string& data) {
+  std::string bytes = "#GP2INFO|Name|" + info.Name + "|Country|" + info.Country + "|Created|" +
+                      info.Editor + "|Author|" + info.Author + "|Year|" + info.Year + "|Event|" +
+                      info.Event + "|Desc|" + info.Description + "|Laps|" + info.Laps + morePairs +
+                      "|#";
+  if (bytes.size() < kTrackHeaderSize) bytes.resize(kTrackHeaderSize, '\0');
+  return bytes + data;
+}
+
 std::string HeaderTrackFile(const TrackInfo& info, std::size_t shape) {
   return DemoTrackFile(InfoHeader(ValuesOf(info), "#GP2INFO", kHeaderSkips, '-'), shape);
 }

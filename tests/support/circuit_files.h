@@ -30,6 +30,12 @@ std::string InfoHeader(const HeaderValues& values, const std::string& marker = "
 // stands for the circuit data that no reading looks at.
 std::string HeaderCircuitFile(const TrackInfo& info, const std::string& data = "circuit data");
 
+// A whole circuit file whose header names its keys as an editor writes
+// them ("|Name|...|Laps|..."), then morePairs ("|LengthMeters|3657"), then
+// the end "|#", zero bytes up to kTrackHeaderSize and data.
+std::string EditorCircuitFile(const TrackInfo& info, const std::string& morePairs,
+                              const std::string& data = "circuit data");
+
 // A circuit file with a header that is a whole GP2 track file too, with a
 // right checksum: the header of info, then the demo game's lap of shape.
 std::string HeaderTrackFile(const TrackInfo& info, std::size_t shape = 0);

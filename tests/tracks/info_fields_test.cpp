@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,33 @@ TEST(InfoFieldsTest, FindsAValueWhateverTheKeysLetters) {
   ASSERT_NE(InfoValue(fields, "lengthmeters"), nullptr);
   EXPECT_EQ(*InfoValue(fields, "lengthmeters"), "3657");
   EXPECT_EQ(InfoValue(fields, "Split1"), nullptr);
+}
+
+TEST(InfoFieldsTest, ReadsTheLengthInWholeMetres) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::optional<std::uint32_t> metres;
+  };
+  const Case cases[] = {
+      {"among other pairs", "#GP2INFO|Name|Ring|Slot|3|LengthMeters|3657|LapRecord|1:21|#", 3657},
+      {"the key in other letters, blanks around", "#GP2INFO|lengthmeters| 5057 |#", 5057},
+      {"the first of two", "#GP2INFO|LengthMeters|4000|LengthMeters|5000|#", 4000},
+      {"no such pair", "#GP2INFO|Name|Ring|Length|3657|#", std::nullopt},
+      {"after the end", "#GP2INFO|Name|Ring|#|LengthMeters|3657|", std::nullopt},
+      // A value cut by the end of the bytes read may be a shorter number.
+      {"its value cut short", "#GP2INFO|Name|Ring|LengthMeters|36", std::nullopt},
+      {"not whole metres", "#GP2INFO|LengthMeters|3657.6|#", std::nullopt},
+      {"a comma", "#GP2INFO|LengthMeters|3,657|#", std::nullopt},
+      {"empty", "#GP2INFO|LengthMeters||#", std::nullopt},
+      {"zero", "#GP2INFO|LengthMeters|0|#", std::nullopt},
+      {"longer than any lap", "#GP2INFO|LengthMeters|4294967296|#", std::nullopt},
+      {"no marker", "GP2INFO|LengthMeters|3657|#", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(InfoLengthMetres(c.file), c.metres);
+  }
 }
 
 }  // namespace
