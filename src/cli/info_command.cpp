@@ -35,13 +35,15 @@ int RunInfo(CommandContext& context) {
   // Kept from file to file for their room only: every file is read into
   // empty fields, never with another's.
   TrackInfo info;
+  CircuitFacts facts;
+  FileStart start;
   Line line;
   std::string converted;  // a label that DosToWin changes
   for (const std::string& file : context.operands) {
     EmptyFields(info);
     // One reading of each file: of its start alone for the labels and the
     // pairs, of the whole file for its track data when asked.
-    const CircuitFacts facts = ReadCircuitFacts(file, info, language, context.files, depth);
+    ReadCircuitFacts(file, info, language, context.files, depth, facts, start);
     const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:

@@ -32,6 +32,13 @@ CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const La
                               const FileSystem& files,
                               TrackDataDepth depth = TrackDataDepth::Lines);
 
+// The same into facts, with start for the file's bytes: both kept from
+// file to file for their room, for thousands of files read one after the
+// other. Every fact is of this file alone.
+void ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
+                      const FileSystem& files, TrackDataDepth depth, CircuitFacts& facts,
+                      FileStart& start);
+
 // The same from what one reading of the file found: read and start as
 // ReadFileStart gave them for up to kMaxTrackFileBytes + 1 bytes; computed:
 // the checksum of its bytes before their last four, when known already.
