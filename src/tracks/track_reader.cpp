@@ -130,8 +130,12 @@ std::uint32_t LapsNumber(std::string_view laps) {
 
 bool InfoHeaderGivesLaps(std::string_view head) {
   head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
-  TrackInfo values;
-  return HasInfoMarker(head) && ReadHeaderValues(head, values) && LapsNumber(values.Laps) != 0;
+  if (!HasInfoMarker(head)) return false;
+  // The values of the last reading on this thread keep their room for the
+  // next: each of thousands of circuits is asked.
+  thread_local TrackInfo values;
+  EmptyFields(values);
+  return ReadHeaderValues(head, values) && LapsNumber(values.Laps) != 0;
 }
 
 namespace {
