@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "cli/command_context.h"
 #include "cli/command_error.h"
@@ -11,7 +12,7 @@
 namespace pitboard::cli {
 namespace {
 
-constexpr std::array<const char*, 8> kLabelCaptions = {
+constexpr std::array<std::string_view, 8> kLabelCaptions = {
     "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
 };
 
