@@ -18,10 +18,11 @@ void ForgetFacts(CircuitFacts& facts) {
 // that hold none but their pairs.
 void ReadInformation(std::string_view file, std::uint64_t fileLength, TrackInfo& info,
                      const Language& language, CircuitFacts& facts) {
-  facts.reading.kind = ReadTrackBytes(file, fileLength, info, language);
+  bool headerGivesLaps = false;
+  facts.reading.kind = ReadTrackBytes(file, fileLength, info, language, headerGivesLaps);
   switch (facts.reading.kind) {
     case TrackFileKind::InfoHeader:
-      facts.lapsGiven = InfoHeaderGivesLaps(file);
+      facts.lapsGiven = headerGivesLaps;
       ReadInfoFields(file, facts.fields);
       break;
     case TrackFileKind::GameCircuit:

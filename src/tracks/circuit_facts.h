@@ -18,7 +18,7 @@ struct CircuitFacts {
   TrackReading reading;  // as TrackRead gives it
   std::vector<InfoField> fields;
   // Whether the information gives the file's own lap count (see
-  // InfoHeaderGivesLaps; a game circuit of known length does).
+  // ReadTrackBytes; a game circuit of known length does).
   bool lapsGiven = false;
   TrackData data;
 };
