@@ -25,16 +25,17 @@ bool ShownByLabels(std::string_view key) {
 
 }  // namespace
 
-void AppendCardLines(const CircuitFacts& facts, std::vector<Line>& lines) {
+void AddCardLines(const CircuitFacts& facts, Terminal& terminal, Line& line) {
   std::size_t others = 0;
   for (const InfoField& field : facts.fields) {
     if (ShownByLabels(field.key) || others++ == kMaxOtherPairs) continue;
-    lines.push_back(Line(CircuitText{field.key}) << ": " << CircuitText{field.value});
+    terminal.Add(line.Clear() << CircuitText{field.key} << ": " << CircuitText{field.value});
   }
-  if (facts.data.walked) lines.push_back(Line("Length: ").Own(MetresText(facts.data.lapMetres)));
+  if (facts.data.walked)
+    terminal.Add(line.Clear().Own("Length: ").Own(MetresText(facts.data.lapMetres)));
   if (facts.data.verdict == TrackVerdict::BadStructure ||
       facts.data.verdict == TrackVerdict::WrongChecksum)
-    lines.push_back(Line("Track: ").Own(TrackVerdictText(facts.data)));
+    terminal.Add(line.Clear().Own("Track: ").Own(TrackVerdictText(facts.data)));
 }
 
 }  // namespace pitboard::cli

@@ -1,5 +1,6 @@
 #include <array>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "cli/command_context.h"
 #include "cli/command_error.h"
@@ -11,7 +12,7 @@
 namespace pitboard::cli {
 namespace {
 
-constexpr std::array<const char*, 8> kLabelCaptions = {
+constexpr std::array<std::string_view, 8> kLabelCaptions = {
     "Name: ", "Country: ", "Editor: ", "Author: ", "Year: ", "Event: ", "Description: ", "Laps: ",
 };
 
@@ -32,12 +33,18 @@ int RunInfo(CommandContext& context) {
       context.arguments.Has(kOptTrack) ? TrackDataDepth::Verdict : TrackDataDepth::None;
   int status = kExitSuccess;
   bool firstShown = true;
-  std::vector<Line> shown;  // one file's lines, written at once
+  // Kept from file to file for their room only: every file is read into
+  // empty fields, never with another's.
+  TrackInfo info;
+  CircuitFacts facts;
+  FileStart start;
+  Line line;
+  std::string converted;  // a label that DosToWin changes
   for (const std::string& file : context.operands) {
-    TrackInfo info;  // each file on its own, never with another's fields
+    EmptyFields(info);
     // One reading of each file: of its start alone for the labels and the
     // pairs, of the whole file for its track data when asked.
-    const CircuitFacts facts = ReadCircuitFacts(file, info, language, context.files, depth);
+    ReadCircuitFacts(file, info, language, context.files, depth, facts, start);
     const TrackReading& reading = facts.reading;
     switch (reading.kind) {
       case TrackFileKind::Unreadable:
@@ -54,14 +61,12 @@ int RunInfo(CommandContext& context) {
       case TrackFileKind::GameCircuit:
         break;
     }
-    shown.clear();
-    if (!firstShown) shown.emplace_back();
+    if (!firstShown) context.terminal.Add(line.Clear());
     firstShown = false;
-    const auto labels = InformationLabels(info);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      shown.push_back(Line().Own(kLabelCaptions[i]) << CircuitText{labels[i]});
-    AppendCardLines(facts, shown);
-    context.terminal.PrintLines(shown);
+    for (std::size_t i = 0; i < kLabelCaptions.size(); ++i)
+      context.terminal.Add(line.Clear().Own(kLabelCaptions[i])
+                           << CircuitText{InformationLabel(info, i, converted)});
+    AddCardLines(facts, context.terminal, line);
   }
   return status;
 }

@@ -11,27 +11,56 @@
 namespace pitboard::cli {
 namespace {
 
-// The one escape of everything the tool writes. Standard error writes each
-// piece at once, so every line goes as one text.
-std::string ShownLine(std::string_view utf8) { return EscapeControlCharacters(utf8) + '\n'; }
+// The one escape of everything the tool writes, a line appended to shown.
+void AppendShownLine(std::string& shown, std::string_view utf8) {
+  AppendEscapedControlCharacters(shown, utf8);
+  shown += '\n';
+}
+
+// Standard error writes each piece at once, so every line goes as one text.
+std::string ShownLine(std::string_view utf8) {
+  std::string shown;
+  AppendShownLine(shown, utf8);
+  return shown;
+}
 
 }  // namespace
 
 Line& Line::operator<<(SystemText text) { return Own(platform::SystemTextToUtf8(text.text)); }
 
-Line& Line::operator<<(CircuitText text) { return Own(Cp1252ToUtf8(text.cp1252)); }
+Line& Line::operator<<(CircuitText text) {
+  AppendCp1252AsUtf8(utf8_, text.cp1252);
+  return *this;
+}
 
 Line& Line::Own(std::string_view utf8) {
   utf8_ += utf8;
   return *this;
 }
 
-void Terminal::Print(const Line& line) { out_ << ShownLine(line.utf8()); }
+Terminal::~Terminal() { WriteWaiting(); }
+
+void Terminal::Print(const Line& line) {
+  WriteWaiting();
+  out_ << ShownLine(line.utf8());
+}
+
+void Terminal::Add(const Line& line) {
+  AppendShownLine(waiting_, line.utf8());
+  if (waiting_.size() >= kResultBatch) WriteWaiting();
+}
 
 void Terminal::PrintLines(const std::vector<Line>& lines) {
+  WriteWaiting();
   std::string shown;
-  for (const Line& line : lines) shown += ShownLine(line.utf8());
+  for (const Line& line : lines) AppendShownLine(shown, line.utf8());
   out_ << shown;
+}
+
+void Terminal::WriteWaiting() {
+  if (waiting_.empty()) return;
+  out_ << waiting_;
+  waiting_.clear();
 }
 
 void Terminal::PrintJson(std::string_view json) {
@@ -41,22 +70,28 @@ void Terminal::PrintJson(std::string_view json) {
   });
   // A control character here would be the caller's fault: it is escaped
   // rather than written raw.
+  WriteWaiting();
   out_ << (plain ? std::string(json) : EscapeControlCharacters(json)) << '\n';
 }
 
 void Terminal::Message(std::string_view message) {
   Line line;
   line.Own(kProgramName).Own(": ") << SystemText{message};
+  WriteWaiting();
   err_ << ShownLine(line.utf8());
 }
 
 void Terminal::PrintError(const std::vector<Line>& lines) {
+  WriteWaiting();
   std::string shown;
-  for (const Line& line : lines) shown += ShownLine(line.utf8());
+  for (const Line& line : lines) AppendShownLine(shown, line.utf8());
   err_ << shown;
 }
 
-bool Terminal::ResultsDelivered() { return static_cast<bool>(out_.flush()); }
+bool Terminal::ResultsDelivered() {
+  WriteWaiting();
+  return static_cast<bool>(out_.flush());
+}
 
 void RequireResultsAfterChange(Terminal& terminal, std::string_view done,
                                std::string_view results) {

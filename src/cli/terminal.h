@@ -58,6 +58,13 @@ class Line {
   // The tool's own text that is no literal: the help and the command table.
   Line& Own(std::string_view utf8);
 
+  // Empties the line, keeping its room: one line put together again and
+  // again for thousands of files.
+  Line& Clear() {
+    utf8_.clear();
+    return *this;
+  }
+
   const std::string& utf8() const { return utf8_; }
 
  private:
@@ -67,9 +74,19 @@ class Line {
 class Terminal {
  public:
   Terminal(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  // Writes the results still waiting (see Add).
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
 
   // A line of results on standard output.
   void Print(const Line& line);
+  // A line of results among many (a command that shows thousands of
+  // files), escaped as Print does into one buffer that waits for more and
+  // goes out kResultBatch bytes at a time. Everything else the terminal
+  // writes, on either stream, sends what waits first, so that where both
+  // streams meet (a terminal) they still read in order.
+  void Add(const Line& line);
   // Lines of results, written at once.
   void PrintLines(const std::vector<Line>& lines);
 
@@ -92,8 +109,14 @@ class Terminal {
   bool ResultsDelivered();
 
  private:
+  static constexpr std::size_t kResultBatch = 64 * 1024;
+
+  // Sends the results that Add keeps waiting.
+  void WriteWaiting();
+
   std::ostream& out_;
   std::ostream& err_;
+  std::string waiting_;
 };
 
 // For a command that has changed the game: where its results did not reach

@@ -18,7 +18,7 @@ struct CircuitFacts {
   TrackReading reading;  // as TrackRead gives it
   std::vector<InfoField> fields;
   // Whether the information gives the file's own lap count (see
-  // InfoHeaderGivesLaps; a game circuit of known length does).
+  // ReadTrackBytes; a game circuit of known length does).
   bool lapsGiven = false;
   TrackData data;
 };
@@ -31,6 +31,13 @@ struct CircuitFacts {
 CircuitFacts ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
                               const FileSystem& files,
                               TrackDataDepth depth = TrackDataDepth::Lines);
+
+// The same into facts, with start for the file's bytes: both kept from
+// file to file for their room, for thousands of files read one after the
+// other. Every fact is of this file alone.
+void ReadCircuitFacts(const std::string& path, TrackInfo& info, const Language& language,
+                      const FileSystem& files, TrackDataDepth depth, CircuitFacts& facts,
+                      FileStart& start);
 
 // The same from what one reading of the file found: read and start as
 // ReadFileStart gave them for up to kMaxTrackFileBytes + 1 bytes; computed:

@@ -23,6 +23,8 @@ inline constexpr std::size_t kInfoTextLimit = 4096;
 // cut. Nothing when the file does not begin with the marker (letters in any
 // case). No byte at or past kInfoTextLimit is read.
 std::vector<InfoField> ReadInfoFields(std::string_view file);
+// The same into fields, whose pairs keep their room for the next file.
+void ReadInfoFields(std::string_view file, std::vector<InfoField>& fields);
 
 // The value of key (its letters in any case) among fields; nothing when
 // absent.

@@ -76,10 +76,14 @@ bool ReadHeaderValues(std::string_view head, TrackInfo& info) {
   return true;
 }
 
-void ReadInfoHeader(std::string_view head, TrackInfo& info, const Language* language) {
+// Returns whether the header gives a lap count of its own.
+bool ReadInfoHeader(std::string_view head, TrackInfo& info, const Language* language) {
   // A Laps the reading never reached keeps the previous circuit's value.
-  if (ReadHeaderValues(head, info) && LapsNumber(info.Laps) == 0) info.Laps = "80";
+  const bool lapsRead = ReadHeaderValues(head, info);
+  const bool lapsGiven = lapsRead && LapsNumber(info.Laps) != 0;
+  if (lapsRead && !lapsGiven) info.Laps = "80";
   if (language != nullptr) Translations(info, *language);
+  return lapsGiven;
 }
 
 // Without a language the names stay as the game's table gives them.
@@ -128,22 +132,18 @@ std::uint32_t LapsNumber(std::string_view laps) {
   return static_cast<std::uint32_t>(number);
 }
 
-bool InfoHeaderGivesLaps(std::string_view head) {
-  head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
-  TrackInfo values;
-  return HasInfoMarker(head) && ReadHeaderValues(head, values) && LapsNumber(values.Laps) != 0;
-}
-
 namespace {
 
 TrackFileKind ReadBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
-                        const Language* language) {
+                        const Language* language, bool* lapsGiven = nullptr) {
   head = head.substr(0, std::min(head.size(), kTrackHeaderSize));
   // The header test comes first: a "#GP2INFO" file is never a game circuit.
   if (HasInfoMarker(head)) {
-    ReadInfoHeader(head, info, language);
+    const bool given = ReadInfoHeader(head, info, language);
+    if (lapsGiven != nullptr) *lapsGiven = given;
     return TrackFileKind::InfoHeader;
   }
+  if (lapsGiven != nullptr) *lapsGiven = false;
   if (HasGameCircuitMark(head)) {
     ReadGameCircuit(fileLength, info, language);
     return TrackFileKind::GameCircuit;
@@ -156,6 +156,11 @@ TrackFileKind ReadBytes(std::string_view head, std::uint64_t fileLength, TrackIn
 TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
                              const Language& language) {
   return ReadBytes(head, fileLength, info, &language);
+}
+
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                             const Language& language, bool& headerGivesLaps) {
+  return ReadBytes(head, fileLength, info, &language, &headerGivesLaps);
 }
 
 TrackFileKind ReadTrackBytesUntranslated(std::string_view head, std::uint64_t fileLength,

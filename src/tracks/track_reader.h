@@ -27,6 +27,12 @@ inline constexpr std::size_t kTrackHeaderSize = 520;
 // through the dictionary. Any bytes at all are read without failing.
 TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
                              const Language& language);
+// The same, and from the same reading whether head is a "#GP2INFO" header
+// that gives a lap count of its own: the reading reaches its Laps and reads
+// a number other than 0 there. Where it does not, the reading leaves 80
+// laps or the previous circuit's count. False for any other file.
+TrackFileKind ReadTrackBytes(std::string_view head, std::uint64_t fileLength, TrackInfo& info,
+                             const Language& language, bool& headerGivesLaps);
 
 // Reads as ReadTrackBytes does, but leaves the names as the file holds them
 // for Translations to rename later, and a game circuit's Event and
@@ -52,12 +58,6 @@ struct TrackReading {
 // kTrackHeaderSize bytes. It never writes, truncates or creates a file.
 TrackReading TrackRead(const std::string& filename, TrackInfo& info, const Language& language,
                        const FileSystem& files);
-
-// Whether the "#GP2INFO" header at the start of head gives a lap count of
-// its own: ReadTrackBytes reaches its Laps and reads a number other than 0
-// there. Where it does not, the reading leaves 80 laps or the previous
-// circuit's count.
-bool InfoHeaderGivesLaps(std::string_view head);
 
 // The numeric reading of a Laps text: leading blanks skipped, then the
 // leading decimal number; no number reads as 0. Saturates at UINT32_MAX.

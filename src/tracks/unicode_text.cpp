@@ -83,19 +83,48 @@ std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// Where the run of ASCII bytes (below 0x80) at the start of text ends,
+// eight bytes at a time while it lasts.
+std::size_t AsciiRunEnd(std::string_view text) {
+  std::size_t at = 0;
+  for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text)
-    AppendUtf8(out, platform::CodePage1252Character(static_cast<unsigned char>(c)));
+  AppendCp1252AsUtf8(out, text);
   return out;
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    // Code page 1252 is ASCII below 0x80: a run of it is copied at once.
+    if (const std::size_t end = AsciiRunEnd(text); end > 0) {
+      out.append(text.substr(0, end));
+      text.remove_prefix(end);
+      continue;
+    }
+    AppendUtf8(out, platform::CodePage1252Character(static_cast<unsigned char>(text.front())));
+    text.remove_prefix(1);
+  }
 }
 
 std::string EscapeControlCharacters(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  AppendEscapedControlCharacters(out, utf8);
+  return out;
+}
+
+void AppendEscapedControlCharacters(std::string& out, std::string_view utf8) {
   while (!utf8.empty()) {
     // Printable ASCII stays as it is, a run of it at once: every name of a
     // folder of thousands of circuits passes here.
@@ -122,7 +151,6 @@ std::string EscapeControlCharacters(std::string_view utf8) {
     }
     utf8.remove_prefix(decoded->length);
   }
-  return out;
 }
 
 std::string ShownText(std::string_view cp1252) {

@@ -15,6 +15,8 @@ namespace pitboard {
 // A code page 1252 text in UTF-8, each byte as Windows converts it; the
 // five undefined bytes become the control characters of the same number.
 std::string Cp1252ToUtf8(std::string_view text);
+// Cp1252ToUtf8(text) appended to out.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 
 // A UTF-8 text from outside (a circuit file, a file name) made safe to
 // show: it can neither steer a terminal nor break a line or a list row.
@@ -28,6 +30,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 //   result stands for one byte ("\x") or one character ("\u") alone.
 // Everything else is copied unchanged.
 std::string EscapeControlCharacters(std::string_view utf8);
+// EscapeControlCharacters(utf8) appended to out: many lines escaped into
+// one buffer.
+void AppendEscapedControlCharacters(std::string& out, std::string_view utf8);
 
 // A code page 1252 text as the tool and the window show it: in UTF-8 with
 // its control characters escaped.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli_runner.h"
 #include "game/demo_tracks.h"
@@ -199,13 +200,19 @@ TEST_F(InfoCommandTest, ShowsTheOtherPairsAndWhenAskedTheLengthAndARefusal) {
 
   bytes[bytes.size() - 2] ^= 0x10;
   const std::string broken = temp_.Write("broken.dat", bytes);
-  const CliRun refused = RunTool({"info", "--dic", dic_, broken, "--track"});
+  // A file too large for track data after it shows its labels and pairs
+  // alone: nothing of the refused file's track is left in its card.
+  const std::string large = temp_.Write("large.dat", bytes);
+  std::filesystem::resize_file(large, kMaxTrackFileBytes + 1);
+  const CliRun refused = RunTool({"info", "--dic", dic_, broken, "--track", large});
   ASSERT_EQ(refused.status, 0) << refused.err;
   const auto refusedLines = Lines(refused.out);
-  ASSERT_EQ(refusedLines.size(), 13u) << refused.out;
+  ASSERT_EQ(refusedLines.size(), 13u + 1u + 11u) << refused.out;
   EXPECT_EQ(refusedLines[11], length);
   EXPECT_EQ(refusedLines[12].rfind("Track: GP2 will not load this file: its checksum is wrong", 0),
             0u);
+  EXPECT_EQ(std::vector<std::string>(refusedLines.begin() + 14, refusedLines.end()),
+            Lines(start.out));
 }
 
 }  // namespace

@@ -39,9 +39,14 @@ TEST(InfoFieldsTest, ReadsThePairsUpToTheEnd) {
       {"no marker", "GP2INFO|Name|Ring|#", {}},
       {"no bar after the marker", "#GP2INFO Name|Ring|#", {}},
   };
+  // One vector read into file after file, as info does, holds each file's
+  // pairs alone, whatever the one before held.
+  std::vector<InfoField> reused = {{"Stale", "pair"}, {"Name", "Old"}, {"a", "b"}, {"c", "d"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Flat(ReadInfoFields(c.file)), c.pairs);
+    ReadInfoFields(c.file, reused);
+    EXPECT_EQ(Flat(reused), c.pairs);
   }
 }
 
