@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "killed_run_posix.h"
 #include "support/faulty_file_system.h"
 
 namespace pitboard::testing {
@@ -48,19 +49,7 @@ class EscapedPathsTest : public ::testing::Test {
   }
 
   // An installation that ends at its 20th change, as a crash ends it.
-  void InstallKilled() const {
-    const pid_t child = fork();
-    if (child == 0) {
-      FaultyFileSystem files;
-      files.ExitAtChange(20, true);
-      RunTool(Install(), files);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), FaultyFileSystem::kKilledExitStatus);
-  }
+  void InstallKilled() const { RunKilledAtChange(Install(), 20); }
 
   TempFolder temp_;
   // Every name below holds the hostile characters.

@@ -14,6 +14,7 @@
 #include "cli_runner.h"
 #include "game/recovery.h"
 #include "game/rollback_journal.h"
+#include "killed_run_posix.h"
 #include "platform/file_lock.h"
 #include "support/faulty_file_system.h"
 
@@ -38,19 +39,7 @@ class RecoverCommandTest : public DemoGameCliTest {
 
   // Runs the installation in a child process that ends at change n, as a
   // crash or a power cut ends it.
-  void InstallKilledAt(int n) const {
-    const pid_t child = fork();
-    if (child == 0) {
-      FaultyFileSystem files;
-      files.ExitAtChange(n, true);
-      RunTool(Install(), files);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), FaultyFileSystem::kKilledExitStatus);
-  }
+  void InstallKilledAt(int n) const { RunKilledAtChange(Install(), n); }
 
   std::string Recovered() const {
     return "An installation into " + game_ +
