@@ -94,6 +94,12 @@ class FaultyFileSystem final : public FileSystem {
                     const std::string& data) override;
   Status CreateNewFile(const std::string& path, std::string_view data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
+  // Each piece is a change of its own: the first counts as a WriteFile
+  // (which makes the file), the others as WriteBytes, the sync as a
+  // SyncFile, each failed, damaged, cut short or ended at as those are;
+  // its reading back counts as a read of path.
+  std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                     Status& status) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;
   Status DeleteFile(const std::string& path) override;
@@ -103,6 +109,8 @@ class FaultyFileSystem final : public FileSystem {
   Status CreateFolder(const std::string& path) override;
 
  private:
+  class Writer;
+
   // Counts one changing operation; its failure, or ok when it goes ahead.
   // At the change chosen to end the process, a write (path and data given)
   // is first torn when asked.
