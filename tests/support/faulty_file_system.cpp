@@ -35,6 +35,7 @@ Status FaultyFileSystem::NextChange(const char* operation, const std::string& pa
   // Raised before the change is made: the handler only notes it, and the
   // change goes ahead.
   if (changes_ == raiseAt_) std::raise(signal_);
+  if (changes_ == actionAt_) action_();
   if (changes_ == failAt_) return Status::Failure(kInjected);
   if (failFrom_ > 0 && changes_ >= failFrom_) return Status::Failure("medium gone");
   return Status::Ok();

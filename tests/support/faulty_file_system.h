@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,12 @@ class FaultyFileSystem final : public FileSystem {
   void RaiseAtChange(int n, int signal) {
     raiseAt_ = n;
     signal_ = signal;
+  }
+  // Runs action as the n-th change begins, before it is made, as another
+  // program acting at that moment would.
+  void AtChange(int n, std::function<void()> action) {
+    actionAt_ = n;
+    action_ = std::move(action);
   }
   // Each change waits this long first, as on a slow disk.
   void SlowChanges(int milliseconds) { delayMs_ = milliseconds; }
@@ -131,6 +138,8 @@ class FaultyFileSystem final : public FileSystem {
   int exitAt_ = 0;
   int delayMs_ = 0;
   int raiseAt_ = 0;
+  int actionAt_ = 0;
+  std::function<void()> action_;
   int signal_ = 0;
   bool tornExit_ = false;
   std::vector<std::string> changeLog_;
