@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "game/crc32.h"
 #include "game/installation_limits.h"
@@ -46,18 +47,23 @@ std::uint64_t StreamedSize(const std::vector<FilePiece>& pieces, bool checksum) 
 
 Status WriteStreamedFile(FileSystem& files, const std::string& path,
                          const std::vector<FilePiece>& pieces, bool checksum) {
-  // Written in parts of at most kCopyPieceBytes: the first makes the file.
+  // One opening makes the file and takes every part, the sync and the
+  // reading back: the name is never opened again, so whatever is put at it
+  // meanwhile (a link to a file elsewhere) is never written.
+  Status status;
+  const std::unique_ptr<NewFileWriter> file = files.CreateNewFileWriter(path, status);
+  if (!status.ok()) return status;
+
+  // Written in parts of at most kCopyPieceBytes; an empty file is made by
+  // one empty part.
   std::string pending;
-  std::uint64_t written = 0;
   bool made = false;
   Crc32 crc;
   auto flush = [&]() -> Status {
-    const Status status =
-        made ? files.WriteBytes(path, written, pending) : files.WriteFile(path, pending);
     made = true;
-    written += pending.size();
+    const Status written = file->Append(pending);
     pending.clear();
-    return status;
+    return written;
   };
   auto put = [&](const std::string& part) -> Status {
     if (checksum) crc.Add(part);
@@ -65,7 +71,7 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
     if (pending.size() < kCopyPieceBytes) return Status::Ok();
     return flush();
   };
-  Status status = EachPart(files, pieces, put);
+  status = EachPart(files, pieces, put);
   if (status.ok() && checksum) {
     const std::uint32_t value = crc.Value();
     for (int i = 0; i < 4; ++i) pending.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
@@ -79,7 +85,7 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
   Crc32 again;
   auto compare = [&](const std::string& part) -> Status {
     if (checksum) again.Add(part);
-    const Status read = files.ReadBytes(path, at, part.size(), back);
+    const Status read = file->ReadBack(at, part.size(), back);
     if (!read.ok()) return read;
     if (back != part) return Status::Failure(kReadBackDiffers);
     at += part.size();
@@ -93,10 +99,12 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
     status = compare(trailer);
   }
   if (!status.ok()) return status;
-  status = files.ReadBytes(path, at, 1, back);
+  status = file->ReadBack(at, 1, back);
   if (!status.ok()) return status;
   if (!back.empty()) return Status::Failure(kReadBackDiffers);
-  return files.SyncFile(path);
+  status = file->Sync();
+  if (!status.ok()) return status;
+  return file->Finish();
 }
 
 }  // namespace pitboard

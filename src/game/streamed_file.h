@@ -30,6 +30,8 @@ struct FilePiece {
 // before it follows. Then reads the file back against its pieces, read
 // again: a file that holds anything else (a full disk, a failing medium, a
 // source that changed under the copy) fails. Last, puts it on the disk.
+// All of it goes through the one opening that made the file
+// (FileSystem::CreateNewFileWriter); a failure removes the file.
 Status WriteStreamedFile(FileSystem& files, const std::string& path,
                          const std::vector<FilePiece>& pieces, bool checksum);
 

@@ -83,6 +83,11 @@ Status FileSystem::CreateNewFile(const std::string&, std::string_view) {
   return Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
 }
 
+std::unique_ptr<NewFileWriter> FileSystem::CreateNewFileWriter(const std::string&, Status& status) {
+  status = Status::Failure(std::make_error_code(std::errc::operation_not_supported).message());
+  return nullptr;
+}
+
 bool FileSystem::SameFile(const std::string& a, const std::string& b) const {
   if (a.empty() || b.empty()) return false;
   const std::string normalA = std::filesystem::path(a).lexically_normal().generic_string();

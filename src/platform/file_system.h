@@ -72,6 +72,29 @@ const char* EntryKindText(EntryKind kind);
 // file: "Is a directory", "Is a symbolic link", "Not a regular file".
 std::string NotARegularFileReason(EntryKind kind);
 
+// A new file held open by the one opening that made it: every piece, the
+// reading back and the sync go through that opening, never through the
+// name again, so an entry put at the name meanwhile (another file, a hard
+// link to a file elsewhere) is never written.
+class NewFileWriter {
+ public:
+  // A writer dropped before Finish removes the file it made.
+  virtual ~NewFileWriter() = default;
+
+  // Writes data after what has been written.
+  virtual Status Append(std::string_view data) = 0;
+
+  // Reads up to count bytes from offset of the file (fewer at its end).
+  virtual Status ReadBack(std::uint64_t offset, std::uint64_t count, std::string& out) = 0;
+
+  // Waits until the bytes written are on the disk.
+  virtual Status Sync() = 0;
+
+  // Closes the file. A failure (of the closing, or a name that no longer
+  // holds this file) removes the file where it is still at the name.
+  virtual Status Finish() = 0;
+};
+
 // The file primitives that the core uses. Everything that reads or changes
 // files goes through this interface, so that tests can make any single
 // operation fail. Paths are used as given; on systems whose file names tell
@@ -172,6 +195,12 @@ class FileSystem {
   // exclusively; a folder at path is refused. A write that fails removes
   // what it made.
   virtual Status WriteFile(const std::string& path, const std::string& data) = 0;
+
+  // Makes a new regular file at path as WriteFile makes one, held open for
+  // writing in pieces; nothing, with the reason in status, when it cannot
+  // be made. This implementation refuses every path.
+  virtual std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                             Status& status);
 
   // Sets the length of a regular file, extending it with zero bytes
   // (sparse where the file system allows); a file that is missing is made

@@ -248,6 +248,18 @@ class LocalFileSystem final : public FileSystem {
     return written;
   }
 
+  std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                     Status& status) override {
+    if (path.empty()) {
+      status = Reason(std::errc::no_such_file_or_directory);
+      return nullptr;
+    }
+    const Spelling spelling = SpellingOf(path);
+    std::unique_ptr<NewFileWriter> writer = platform::CreateNewFileWriter(spelling.path, status);
+    if (!spelling.existing) platform::ForgetFolderListings();
+    return writer;
+  }
+
   Status SetFileLength(const std::string& path, std::uint64_t length) override {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling spelling = SpellingOf(path);

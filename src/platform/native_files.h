@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -84,6 +85,11 @@ Status WriteIntoRegularFile(const std::string& path, std::uint64_t offset, const
 // created exclusively, so an entry that appears in between is refused, not
 // followed. A write that fails removes the file it made.
 Status CreateNewFile(const std::string& path, const std::string& data);
+
+// Makes a new file at path (a path text) as CreateNewFile makes it, held
+// open for writing and reading back; nothing, with the reason in status,
+// when it cannot be made.
+std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path, Status& status);
 
 // Sets the length of the regular file at path (a path text), extending it
 // with zero bytes, or with create makes it new first (exclusively: an

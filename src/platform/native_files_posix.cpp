@@ -117,14 +117,27 @@ Status RemoveForNewFile(const std::string& path) {
 // between) is refused rather than opened.
 class NewFile {
  public:
-  explicit NewFile(std::string path)
+  // With readable, the opening reads too, so that what it wrote is read
+  // back from this very file.
+  explicit NewFile(std::string path, bool readable = false)
       : path_(std::move(path)),
-        file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                   0666)) {
+        file_(open(
+            path_.c_str(),
+            (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+            0666)) {
+    if (file_.get() < 0) error_ = errno;
     if (file_.get() >= 0 && fstat(file_.get(), &made_) != 0) made_ = {};
   }
   bool made() const { return file_.get() >= 0; }
+  // Why the file could not be made.
+  int error() const { return error_; }
   int get() const { return file_.get(); }
+  // The name still holds the file made here.
+  bool AtItsName() const {
+    struct stat named;
+    return lstat(path_.c_str(), &named) == 0 && named.st_dev == made_.st_dev &&
+           named.st_ino == made_.st_ino;
+  }
 
   // Closes the file; when writing it (or closing it) failed, removes it,
   // so that no part of it is left behind, unless the name has since been
@@ -134,10 +147,8 @@ class NewFile {
       if (file_.Close() == 0) return written;
       written = FromErrno(errno);
     }
-    struct stat named;
-    if (lstat(path_.c_str(), &named) == 0 && named.st_dev == made_.st_dev &&
-        named.st_ino == made_.st_ino)
-      unlink(path_.c_str());
+    if (file_.get() >= 0) file_.Close();
+    if (AtItsName()) unlink(path_.c_str());
     return written;
   }
 
@@ -145,6 +156,7 @@ class NewFile {
   std::string path_;
   Descriptor file_;
   struct stat made_ {};
+  int error_ = 0;
 };
 
 std::int64_t StampOf(const struct stat& status) {
@@ -449,6 +461,70 @@ RegularFileRead ReadRegularFileIn(const FolderDetails& folder, const std::string
   // A walk of a tree follows no link: one put there since the listing is
   // refused too.
   return ReadOpened(openat(folderFd, name.c_str(), kReadFlags | O_NOFOLLOW), 0, count, out);
+}
+
+namespace {
+
+// The bytes go through the descriptor that made the file, from the first
+// piece to the sync and the reading back.
+class PosixNewFileWriter final : public NewFileWriter {
+ public:
+  explicit PosixNewFileWriter(std::string path) : file_(std::move(path), true) {}
+  ~PosixNewFileWriter() override {
+    if (!finished_) static_cast<void>(file_.Finish(Status::Failure("unfinished")));
+  }
+  PosixNewFileWriter(const PosixNewFileWriter&) = delete;
+  PosixNewFileWriter& operator=(const PosixNewFileWriter&) = delete;
+
+  bool made() const { return file_.made(); }
+  int error() const { return file_.error(); }
+
+  Status Append(std::string_view data) override {
+    const Status written = WriteAll(file_.get(), length_, data);
+    if (written.ok()) length_ += data.size();
+    return written;
+  }
+
+  Status ReadBack(std::uint64_t offset, std::uint64_t count, std::string& out) override {
+    out.clear();
+    // A descriptor of its own for the reading, on the same open file.
+    return ReadOpened(fcntl(file_.get(), F_DUPFD_CLOEXEC, 0), offset, count, out).status;
+  }
+
+  Status Sync() override {
+    while (fsync(file_.get()) != 0) {
+      if (errno != EINTR) return FromErrno(errno);
+    }
+    return Status::Ok();
+  }
+
+  Status Finish() override {
+    finished_ = true;
+    // A file moved away from its name, or another entry put there, is no
+    // longer the file that the name stands for.
+    if (!file_.AtItsName())
+      return file_.Finish(Status::Failure("the new file was replaced while it was written"));
+    return file_.Finish(Status::Ok());
+  }
+
+ private:
+  NewFile file_;
+  std::uint64_t length_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path, Status& status) {
+  status = RemoveForNewFile(path);
+  if (!status.ok()) return nullptr;
+  auto writer = std::make_unique<PosixNewFileWriter>(path);
+  if (!writer->made()) {
+    status = FromErrno(writer->error());
+    return nullptr;
+  }
+  status = Status::Ok();
+  return writer;
 }
 
 }  // namespace pitboard::platform

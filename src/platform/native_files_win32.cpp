@@ -97,7 +97,7 @@ bool IsAbsence(DWORD error) {
 Status OpenFailure(const std::string& text, DWORD error);
 
 // Writes all of data at offset into the open file.
-Status WriteAll(HANDLE file, std::uint64_t offset, const std::string& data) {
+Status WriteAll(HANDLE file, std::uint64_t offset, std::string_view data) {
   LARGE_INTEGER position{};
   position.QuadPart = static_cast<LONGLONG>(offset);
   if (offset > static_cast<std::uint64_t>(LLONG_MAX) - data.size() ||
@@ -160,11 +160,17 @@ bool IsSameFile(HANDLE handle, const std::filesystem::path& path) {
 // rather than opening it.
 class NewFile {
  public:
-  explicit NewFile(const std::filesystem::path& path)
-      : file_(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
-                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                          nullptr)) {}
+  // With readable, the handle reads too, so that what it wrote is read
+  // back from this very file. No sharing of deletion: while the handle is
+  // open, nothing else can remove, rename or replace the file's name.
+  explicit NewFile(const std::filesystem::path& path, bool readable = false)
+      : file_(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE | (readable ? GENERIC_READ : 0),
+                          FILE_SHARE_READ, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)),
+        error_(made() ? 0 : GetLastError()) {}
   bool made() const { return file_.get() != INVALID_HANDLE_VALUE; }
+  // Why the file could not be made.
+  DWORD error() const { return error_; }
   HANDLE get() const { return file_.get(); }
 
   // Closes the file; when writing it failed, removes it first through its
@@ -183,6 +189,7 @@ class NewFile {
 
  private:
   Handle file_;
+  DWORD error_;
 };
 
 Status OpenFailure(const std::string& text, DWORD error) {
@@ -444,6 +451,87 @@ RegularFileRead ReadRegularFile(const std::string& text, std::uint64_t offset, s
     ask = count < kChunk ? count : kChunk;
   }
   return read;
+}
+
+namespace {
+
+// The bytes go through the handle that made the file, from the first
+// piece to the flush and the reading back.
+class Win32NewFileWriter final : public NewFileWriter {
+ public:
+  explicit Win32NewFileWriter(const std::filesystem::path& path) : file_(path, true) {}
+  ~Win32NewFileWriter() override {
+    if (!finished_) static_cast<void>(file_.Finish(Status::Failure("unfinished")));
+  }
+  Win32NewFileWriter(const Win32NewFileWriter&) = delete;
+  Win32NewFileWriter& operator=(const Win32NewFileWriter&) = delete;
+
+  bool made() const { return file_.made(); }
+  DWORD error() const { return file_.error(); }
+
+  Status Append(std::string_view data) override {
+    const Status written = WriteAll(file_.get(), length_, data);
+    if (written.ok()) length_ += data.size();
+    return written;
+  }
+
+  Status ReadBack(std::uint64_t offset, std::uint64_t count, std::string& out) override {
+    out.clear();
+    if (offset >= length_) return Status::Ok();
+    count = std::min(count, length_ - offset);
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    while (count > 0) {
+      const DWORD ask = static_cast<DWORD>(std::min<std::uint64_t>(count, kLargestRead));
+      const std::size_t before = out.size();
+      out.resize(before + ask);
+      DWORD got = 0;
+      if (!ReadFile(file_.get(), out.data() + before, ask, &got, &at)) {
+        const DWORD error = GetLastError();
+        out.resize(before);
+        if (error == ERROR_HANDLE_EOF) break;
+        return FromSystemError(error);
+      }
+      out.resize(before + got);
+      if (got == 0) break;
+      count -= got;
+      offset += got;
+      at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+      at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    }
+    return Status::Ok();
+  }
+
+  Status Sync() override {
+    if (!FlushFileBuffers(file_.get())) return FromSystemError(GetLastError());
+    return Status::Ok();
+  }
+
+  Status Finish() override {
+    finished_ = true;
+    return file_.Finish(Status::Ok());
+  }
+
+ private:
+  NewFile file_;
+  std::uint64_t length_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& text, Status& status) {
+  std::filesystem::path path = NativePath(text);
+  status = RemoveForNewFile(path);
+  if (!status.ok()) return nullptr;
+  auto writer = std::make_unique<Win32NewFileWriter>(path);
+  if (!writer->made()) {
+    status = FromSystemError(writer->error());
+    return nullptr;
+  }
+  status = Status::Ok();
+  return writer;
 }
 
 }  // namespace pitboard::platform

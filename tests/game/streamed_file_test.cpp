@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/crc32.h"
@@ -66,12 +68,40 @@ TEST(StreamedFileTest, AFullDiskADamagedWriteOrAShorterSourceFails) {
       ASSERT_FALSE(status.ok());
       EXPECT_EQ(status.error(),
                 full ? "No space left on device" : "the bytes read back differ from those written");
+      EXPECT_FALSE(std::filesystem::exists(s.target)) << "no part of the file is left";
     }
   }
   s.temp.Write("source.dat", s.source.substr(0, kCopyPieceBytes));
   FaultyFileSystem files;
   EXPECT_EQ(WriteStreamedFile(files, s.target, s.pieces, false).error(),
             s.from + " changed while it was copied");
+}
+
+TEST(StreamedFileTest, AnEntryPutAtTheNameBetweenTwoPartsIsNeverWritten) {
+  // Between the first part and the second, the new file's name becomes a
+  // hard link to a file outside: no link flag of an opening refuses that.
+  Streamed s;
+  TempFolder outside;
+  const std::string victim = outside.Write("victim.dat", "not the game's");
+  FaultyFileSystem files;
+  bool swapped = false;
+  files.AtChange(2, [&] {
+    std::error_code error;
+    std::filesystem::remove(s.target, error);
+    if (!error) std::filesystem::create_hard_link(victim, s.target, error);
+    swapped = !error;
+  });
+  const Status status = WriteStreamedFile(files, s.target, s.pieces, true);
+  EXPECT_TRUE(ReadFileBytes(victim) == "not the game's") << "the outside file is unchanged";
+#ifndef _WIN32
+  // Windows lets no one remove a name that the writer holds open.
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(status.error(), "the new file was replaced while it was written");
+  EXPECT_TRUE(std::filesystem::equivalent(s.target, victim)) << "an entry not ours stays";
+#else
+  static_cast<void>(status);
+  static_cast<void>(swapped);
+#endif
 }
 
 }  // namespace

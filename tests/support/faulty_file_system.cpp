@@ -35,6 +35,7 @@ Status FaultyFileSystem::NextChange(const char* operation, const std::string& pa
   // Raised before the change is made: the handler only notes it, and the
   // change goes ahead.
   if (changes_ == raiseAt_) std::raise(signal_);
+  if (changes_ == actionAt_) action_();
   if (changes_ == failAt_) return Status::Failure(kInjected);
   if (failFrom_ > 0 && changes_ >= failFrom_) return Status::Failure("medium gone");
   return Status::Ok();
@@ -149,6 +150,81 @@ Status FaultyFileSystem::WriteFile(const std::string& path, const std::string& d
     return half.ok() ? Status::Failure("No space left on device") : half;
   }
   return real_->WriteFile(path, CurrentChangeCorrupts() ? Damaged(data) : data);
+}
+
+// Makes the real file at the first piece, so that a first piece that
+// fails before touching anything leaves what is at the name as it was.
+class FaultyFileSystem::Writer final : public NewFileWriter {
+ public:
+  Writer(FaultyFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+  Status Append(std::string_view given) override {
+    const std::string data(given);
+    if (real_ == nullptr) return Make(data);
+    if (Status status = files_.NextChange("WriteBytes", path_, &data, length_); !status.ok())
+      return status;
+    // Every byte of a piece goes past the file's end.
+    if (files_.DiskFull() && !data.empty()) {
+      static_cast<void>(Put(data.substr(0, data.size() / 2)));
+      return Status::Failure(kNoSpace);
+    }
+    return Put(files_.CurrentChangeCorrupts() ? Damaged(data) : data);
+  }
+
+  Status ReadBack(std::uint64_t offset, std::uint64_t count, std::string& out) override {
+    out.clear();
+    files_.CountRead(path_);
+    if (files_.unreadable_.count(path_) != 0) return Status::Failure(kInjected);
+    if (real_ == nullptr) return Status::Ok();
+    return real_->ReadBack(offset, count, out);
+  }
+
+  Status Sync() override {
+    if (Status status = files_.NextChange("SyncFile", path_); !status.ok()) return status;
+    return real_ != nullptr ? real_->Sync() : Status::Ok();
+  }
+
+  Status Finish() override {
+    if (real_ == nullptr) {
+      if (Status made = Make(std::string()); !made.ok()) return made;
+    }
+    return real_->Finish();
+  }
+
+ private:
+  Status Make(const std::string& data) {
+    if (Status status = files_.NextChange("WriteFile", path_, &data, 0, true); !status.ok())
+      return status;
+    Status status;
+    real_ = files_.real_->CreateNewFileWriter(path_, status);
+    if (!status.ok()) return status;
+    if (files_.DiskFull() && !data.empty()) {
+      static_cast<void>(Put(data.substr(0, data.size() / 2)));
+      return Status::Failure(kNoSpace);
+    }
+    if (files_.halfWrites_) {
+      const Status half = Put(data.substr(0, data.size() / 2));
+      return half.ok() ? Status::Failure(kNoSpace) : half;
+    }
+    return Put(files_.CurrentChangeCorrupts() ? Damaged(data) : data);
+  }
+
+  Status Put(const std::string& data) {
+    const Status written = real_->Append(data);
+    if (written.ok()) length_ += data.size();
+    return written;
+  }
+
+  FaultyFileSystem& files_;
+  std::string path_;
+  std::unique_ptr<NewFileWriter> real_;
+  std::uint64_t length_ = 0;
+};
+
+std::unique_ptr<NewFileWriter> FaultyFileSystem::CreateNewFileWriter(const std::string& path,
+                                                                     Status& status) {
+  status = Status::Ok();
+  return std::make_unique<Writer>(*this, path);
 }
 
 Status FaultyFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {

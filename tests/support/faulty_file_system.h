@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,12 @@ class FaultyFileSystem final : public FileSystem {
     raiseAt_ = n;
     signal_ = signal;
   }
+  // Runs action as the n-th change begins, before it is made, as another
+  // program acting at that moment would.
+  void AtChange(int n, std::function<void()> action) {
+    actionAt_ = n;
+    action_ = std::move(action);
+  }
   // Each change waits this long first, as on a slow disk.
   void SlowChanges(int milliseconds) { delayMs_ = milliseconds; }
   void FailReadsOf(const std::string& path) { unreadable_.insert(path); }
@@ -94,6 +101,12 @@ class FaultyFileSystem final : public FileSystem {
                     const std::string& data) override;
   Status CreateNewFile(const std::string& path, std::string_view data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
+  // Each piece is a change of its own: the first counts as a WriteFile
+  // (which makes the file), the others as WriteBytes, the sync as a
+  // SyncFile, each failed, damaged, cut short or ended at as those are;
+  // its reading back counts as a read of path.
+  std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                     Status& status) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;
   Status DeleteFile(const std::string& path) override;
@@ -103,6 +116,8 @@ class FaultyFileSystem final : public FileSystem {
   Status CreateFolder(const std::string& path) override;
 
  private:
+  class Writer;
+
   // Counts one changing operation; its failure, or ok when it goes ahead.
   // At the change chosen to end the process, a write (path and data given)
   // is first torn when asked.
@@ -123,6 +138,8 @@ class FaultyFileSystem final : public FileSystem {
   int exitAt_ = 0;
   int delayMs_ = 0;
   int raiseAt_ = 0;
+  int actionAt_ = 0;
+  std::function<void()> action_;
   int signal_ = 0;
   bool tornExit_ = false;
   std::vector<std::string> changeLog_;

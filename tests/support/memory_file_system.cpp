@@ -51,7 +51,7 @@ void MemoryFileSystem::AddFile(const std::string& path, const std::string& data,
                                std::uint64_t length) {
   AddFolder(ParentOf(path));
   folders_.erase(path);
-  files_[path] = File{data, std::max<std::uint64_t>(length, data.size()), ++clock_};
+  files_[path] = File{data, std::max<std::uint64_t>(length, data.size()), ++clock_, clock_};
 }
 
 std::optional<std::string> MemoryFileSystem::Content(const std::string& path) const {
@@ -181,13 +181,61 @@ Status MemoryFileSystem::WriteBytes(const std::string& path, std::uint64_t offse
 Status MemoryFileSystem::WriteFile(const std::string& path, const std::string& data) {
   if (IsFolder(path)) return Reason(std::errc::is_a_directory);
   if (!ParentExists(path)) return Reason(std::errc::no_such_file_or_directory);
-  files_[path] = File{data, data.size(), ++clock_};
+  files_[path] = File{data, data.size(), ++clock_, clock_};
   return Status::Ok();
 }
 
 Status MemoryFileSystem::CreateNewFile(const std::string& path, std::string_view data) {
   if (IsFile(path) || IsFolder(path)) return Reason(std::errc::file_exists);
   return WriteFile(path, std::string(data));
+}
+
+class MemoryFileSystem::Writer final : public NewFileWriter {
+ public:
+  Writer(MemoryFileSystem& files, std::string path)
+      : files_(files), path_(std::move(path)), made_(files.files_.at(path_).made) {}
+  ~Writer() override {
+    if (!finished_ && Ours() != nullptr) files_.files_.erase(path_);
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  Status Append(std::string_view data) override {
+    const File* file = Ours();
+    if (file == nullptr) return Replaced();
+    return files_.WriteBytes(path_, file->length, std::string(data));
+  }
+  Status ReadBack(std::uint64_t offset, std::uint64_t count, std::string& out) override {
+    if (Ours() == nullptr) return Replaced();
+    return files_.ReadBytes(path_, offset, count, out);
+  }
+  Status Sync() override { return Ours() != nullptr ? Status::Ok() : Replaced(); }
+  Status Finish() override {
+    finished_ = true;
+    return Ours() != nullptr ? Status::Ok() : Replaced();
+  }
+
+ private:
+  // The file that this writer made, while it is at its name.
+  const File* Ours() const {
+    const auto found = files_.files_.find(path_);
+    return found != files_.files_.end() && found->second.made == made_ ? &found->second : nullptr;
+  }
+  static Status Replaced() {
+    return Status::Failure("the new file was replaced while it was written");
+  }
+
+  MemoryFileSystem& files_;
+  std::string path_;
+  std::int64_t made_;
+  bool finished_ = false;
+};
+
+std::unique_ptr<NewFileWriter> MemoryFileSystem::CreateNewFileWriter(const std::string& path,
+                                                                     Status& status) {
+  status = WriteFile(path, std::string());
+  if (!status.ok()) return nullptr;
+  return std::make_unique<Writer>(*this, path);
 }
 
 Status MemoryFileSystem::SetFileLength(const std::string& path, std::uint64_t length) {
@@ -207,6 +255,7 @@ Status MemoryFileSystem::CopyFile(const std::string& from, const std::string& to
   if (!ParentExists(to)) return Reason(std::errc::no_such_file_or_directory);
   File copy = found->second;
   copy.modified = ++clock_;
+  copy.made = clock_;
   files_[to] = copy;
   return Status::Ok();
 }

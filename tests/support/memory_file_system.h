@@ -48,6 +48,10 @@ class MemoryFileSystem final : public FileSystem {
                     const std::string& data) override;
   Status CreateNewFile(const std::string& path, std::string_view data) override;
   Status WriteFile(const std::string& path, const std::string& data) override;
+  // Writes by name, refusing every piece once the name holds another file
+  // than the one it made.
+  std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                     Status& status) override;
   Status SetFileLength(const std::string& path, std::uint64_t length) override;
   Status CopyFile(const std::string& from, const std::string& to) override;
   Status DeleteFile(const std::string& path) override;
@@ -62,7 +66,9 @@ class MemoryFileSystem final : public FileSystem {
     std::string data;           // the first bytes
     std::uint64_t length = 0;   // at least data.size(); the rest is zero bytes
     std::int64_t modified = 0;  // the clock's time of its last change
+    std::int64_t made = 0;      // the clock's time when it was made
   };
+  class Writer;
 
   // The folder that holds path: everything before its last separator, or
   // "" (the current folder, which always exists) when there is none.

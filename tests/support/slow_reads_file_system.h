@@ -76,6 +76,10 @@ class SlowReadsFileSystem final : public FileSystem {
   Status WriteFile(const std::string& path, const std::string& data) override {
     return real_.WriteFile(path, data);
   }
+  std::unique_ptr<NewFileWriter> CreateNewFileWriter(const std::string& path,
+                                                     Status& status) override {
+    return real_.CreateNewFileWriter(path, status);
+  }
   Status SetFileLength(const std::string& path, std::uint64_t length) override {
     return real_.SetFileLength(path, length);
   }
