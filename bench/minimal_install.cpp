@@ -1,15 +1,18 @@
 // The least that installing 16 circuits can cost when a crash must never
-// leave the game half-installed: the same file work as the installation,
-// its read-backs included, without its checks. Reads each source, the track file it
-// replaces, the two places of gp2.exe and the season to undo; writes what
-// they held to a journal and the new season to undo, each put on the disk
-// with its folder;
-// writes the 16 lap bytes and the 2,992 bytes of the name region at their
-// offsets and syncs gp2.exe; writes each new track file beside the old one,
-// syncs it and renames it over; syncs the circuits folder; removes the
-// journal and syncs the game folder.
+// leave the game half-installed, in the order the installation keeps:
+// under the folder's lock, the season as it is now (gp2.exe's two places
+// and the 16 track files it replaces) is written as
+// pitboard-undo.season.pitboard-new and each new track file as
+// f1ctNN.dat.pitboard-new, each synced; a journal of gp2.exe's two places
+// and of which files were there is written under a working name, synced
+// and renamed in, and the game folder synced; then the old files are moved
+// aside to NAME.pitboard-old and the new ones renamed in, gp2.exe patched
+// in place and synced, both folders synced; the journal is removed, the
+// game folder synced, and the old files and the lock go. Each file is read
+// whole once and written once; nothing is read back, nothing listed.
 // Usage: minimal_install GAME_DIR LAP_OFFSET NAME_OFFSET SOURCE x 16
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,35 +51,31 @@ bool WriteAll(int fd, const char* data, std::size_t size, off_t offset) {
   return true;
 }
 
-// Writes data to path, reads it back (the installation takes a write that
-// does not read back as a failure) and puts it on the disk.
+// Writes data to a new file at path and puts it on the disk.
 bool WriteSynced(const std::string& path, const std::string& data) {
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  std::string back(data.size(), '\0');
-  const bool ok = WriteAll(fd, data.data(), data.size(), 0) &&
-                  pread(fd, back.data(), back.size(), 0) == static_cast<ssize_t>(back.size()) &&
-                  back == data && fsync(fd) == 0;
+  const bool ok = WriteAll(fd, data.data(), data.size(), 0) && fsync(fd) == 0;
   return close(fd) == 0 && ok;
 }
 
-bool SyncFolder(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = fsync(fd) == 0;
-  return close(fd) == 0 && ok;
-}
-
-// Replaces path with data in one step: a new file beside it, synced, then
-// renamed over it.
-bool ReplaceSynced(const std::string& path, const std::string& data) {
-  const std::string fresh = path + ".new";
-  return WriteSynced(fresh, data) && rename(fresh.c_str(), path.c_str()) == 0;
-}
+bool SyncFolder(int folder) { return fsync(folder) == 0; }
 
 bool ReadAt(int fd, std::string& out, std::size_t size, off_t offset) {
   out.resize(size);
   return pread(fd, out.data(), size, offset) == static_cast<ssize_t>(size);
+}
+
+// Moves the old file at path aside and renames its new file in.
+bool SwapIn(const std::string& path, bool wasThere) {
+  const std::string fresh = path + ".pitboard-new", old = path + ".pitboard-old";
+  return (!wasThere || rename(path.c_str(), old.c_str()) == 0) &&
+         rename(fresh.c_str(), path.c_str()) == 0;
+}
+
+int Fail(const std::string& what) {
+  std::perror(what.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -91,57 +90,62 @@ int main(int argc, char** argv) {
   const off_t lapOffset = std::atoll(argv[2]);
   const off_t nameOffset = std::atoll(argv[3]);
 
-  std::string sources[kSlots], before[kSlots];
+  const std::string lockPath = game + "/pitboard.lock";
+  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) return Fail("lock");
+
+  std::string sources[kSlots], before[kSlots], targets[kSlots];
   for (int slot = 0; slot < kSlots; ++slot) {
     char target[32];
     std::snprintf(target, sizeof target, "/circuits/f1ct%02d.dat", slot + 1);
-    if (!ReadAll(argv[4 + slot], sources[slot]) || !ReadAll(game + target, before[slot])) {
-      std::perror(argv[4 + slot]);
-      return 1;
-    }
+    targets[slot] = game + target;
+    if (!ReadAll(argv[4 + slot], sources[slot]) || !ReadAll(targets[slot], before[slot]))
+      return Fail(argv[4 + slot]);
   }
-  const int exe = open((game + "/gp2.exe").c_str(), O_RDWR | O_CLOEXEC);
+  const int exe = open((game + "/gp2.exe").c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   std::string lapsBefore, namesBefore;
   if (exe < 0 || !ReadAt(exe, lapsBefore, 16, lapOffset) ||
-      !ReadAt(exe, namesBefore, 2992, nameOffset)) {
-    std::perror("gp2.exe");
-    return 1;
-  }
-  // What the changed places held, once for the journal and once for the
-  // season to undo.
-  std::string kept = lapsBefore + namesBefore;
-  for (const std::string& bytes : before) kept += bytes;
-  // The season to undo is replaced under the journal too, so that a
-  // failure puts the one before it back as well.
-  std::string undoBefore;
-  if (!ReadAll(game + "/install.undo", undoBefore)) undoBefore.clear();
-  const std::string journal = game + "/install.journal";
-  if (!WriteSynced(journal, kept + undoBefore) || !SyncFolder(game) ||
-      !ReplaceSynced(game + "/install.undo", kept)) {
-    std::perror("journal");
-    return 1;
-  }
-  const std::string laps(16, '\x35'), names(2992, '\0');
-  std::string lapsBack, namesBack;
-  if (!WriteAll(exe, laps.data(), laps.size(), lapOffset) ||
-      !WriteAll(exe, names.data(), names.size(), nameOffset) ||
-      !ReadAt(exe, lapsBack, laps.size(), lapOffset) || lapsBack != laps ||
-      !ReadAt(exe, namesBack, names.size(), nameOffset) || namesBack != names || fsync(exe) != 0 ||
-      close(exe) != 0) {
-    std::perror("gp2.exe");
-    return 1;
-  }
+      !ReadAt(exe, namesBefore, 2992, nameOffset))
+    return Fail("gp2.exe");
+
+  // Everything new, beside its target.
+  std::string season = lapsBefore + namesBefore;
+  for (const std::string& bytes : before) season += bytes;
+  const std::string undo = game + "/pitboard-undo.season";
+  struct stat status;
+  const bool undoThere = stat(undo.c_str(), &status) == 0;
+  if (!WriteSynced(undo + ".pitboard-new", season)) return Fail("season");
   for (int slot = 0; slot < kSlots; ++slot) {
-    char target[32];
-    std::snprintf(target, sizeof target, "/circuits/f1ct%02d.dat", slot + 1);
-    if (!ReplaceSynced(game + target, sources[slot])) {
-      std::perror(target);
-      return 1;
-    }
+    if (!WriteSynced(targets[slot] + ".pitboard-new", sources[slot])) return Fail(targets[slot]);
   }
-  if (!SyncFolder(game + "/circuits") || unlink(journal.c_str()) != 0 || !SyncFolder(game)) {
-    std::perror("journal");
-    return 1;
+
+  // The journal: gp2.exe's places and a mark for each of the 17 files.
+  const std::string journal = game + "/pitboard.journal";
+  const std::string entries = lapsBefore + namesBefore + std::string(17 * 16, '\1');
+  const int gameFolder = open(game.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int circuitsFolder = open((game + "/circuits").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (gameFolder < 0 || circuitsFolder < 0 || !WriteSynced(journal + ".pitboard-new", entries) ||
+      rename((journal + ".pitboard-new").c_str(), journal.c_str()) != 0 || !SyncFolder(gameFolder))
+    return Fail("journal");
+
+  // The changes: the kept season, gp2.exe, the track files.
+  if (!SwapIn(undo, undoThere)) return Fail("season");
+  const std::string laps(16, '\x35'), names(2992, '\0');
+  if (!WriteAll(exe, laps.data(), laps.size(), lapOffset) ||
+      !WriteAll(exe, names.data(), names.size(), nameOffset) || fsync(exe) != 0 || close(exe) != 0)
+    return Fail("gp2.exe");
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (!SwapIn(targets[slot], true)) return Fail(targets[slot]);
   }
+  if (!SyncFolder(circuitsFolder) || !SyncFolder(gameFolder)) return Fail("folders");
+
+  // Done: the journal goes, then what was moved aside, then the lock.
+  if (unlink(journal.c_str()) != 0 || !SyncFolder(gameFolder)) return Fail("journal");
+  if (undoThere) unlink((undo + ".pitboard-old").c_str());
+  for (int slot = 0; slot < kSlots; ++slot) unlink((targets[slot] + ".pitboard-old").c_str());
+  close(circuitsFolder);
+  close(gameFolder);
+  unlink(lockPath.c_str());
+  close(lock);
   return 0;
 }

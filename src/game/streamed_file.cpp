@@ -79,7 +79,12 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
   if (status.ok() && (!pending.empty() || !made)) status = flush();
   if (!status.ok()) return status;
 
-  // Read back against the pieces read again, and nothing after them.
+  // Read back against the pieces read again, and nothing after them. Kept,
+  // though a read right after the write mostly comes from the page cache:
+  // it still catches a write the system took short or wrong (a driver or a
+  // network share that reports success) and a source that changed while
+  // it was copied, before the journal makes anything depend on the file;
+  // at 50 KiB a circuit it costs a few openings, not a second pass of I/O.
   std::uint64_t at = 0;
   std::string back;
   Crc32 again;

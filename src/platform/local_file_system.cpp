@@ -1,7 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/ascii.h"
 #include "platform/file_system.h"
@@ -89,6 +94,15 @@ platform::RegularFileRead ReadFrom(const std::string& path, std::uint64_t offset
   const std::string resolved = ResolveMissing(path).path;
   if (resolved == path) return read;
   return platform::ReadRegularFile(resolved, offset, count, out);
+}
+
+// A failed change may have left anything behind: only then is every
+// listing forgotten.
+void NoteMade(const Status& status, const std::string& path) {
+  if (status.ok())
+    platform::NoteFileMade(path);
+  else
+    platform::ForgetFolderListings();
 }
 
 class LocalFileSystem final : public FileSystem {
@@ -197,6 +211,13 @@ class LocalFileSystem final : public FileSystem {
 
   bool SameFile(const std::string& a, const std::string& b) const override {
     if (a.empty() || b.empty()) return false;
+#ifndef _WIN32
+    // Two files there as written: one look at each (a set is compared pair
+    // by pair).
+    struct stat statusA, statusB;
+    if (stat(a.c_str(), &statusA) == 0 && stat(b.c_str(), &statusB) == 0)
+      return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino;
+#endif
     const fs::path nativeA = Native(a);
     const fs::path nativeB = Native(b);
     std::error_code error;
@@ -233,8 +254,9 @@ class LocalFileSystem final : public FileSystem {
 
   Status CreateNewFile(const std::string& path, std::string_view data) override {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
-    const Status created = platform::CreateNewRegularFile(ResolveLetterCase(path), data);
-    platform::ForgetFolderListings();
+    const std::string resolved = ResolveLetterCase(path);
+    const Status created = platform::CreateNewRegularFile(resolved, data);
+    NoteMade(created, resolved);
     return created;
   }
 
@@ -244,7 +266,7 @@ class LocalFileSystem final : public FileSystem {
     const Status written = platform::CreateNewFile(spelling.path, data);
     // The operation's folder listings lack a new name; one that was there
     // and has been made anew they still hold.
-    if (!spelling.existing) platform::ForgetFolderListings();
+    if (!spelling.existing) NoteMade(written, spelling.path);
     return written;
   }
 
@@ -264,7 +286,7 @@ class LocalFileSystem final : public FileSystem {
     if (path.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling spelling = SpellingOf(path);
     const Status set = platform::SetRegularFileLength(spelling.path, length, !spelling.existing);
-    if (!spelling.existing) platform::ForgetFolderListings();
+    if (!spelling.existing) NoteMade(set, spelling.path);
     return set;
   }
 
@@ -273,22 +295,36 @@ class LocalFileSystem final : public FileSystem {
     if (to.empty()) return Reason(std::errc::no_such_file_or_directory);
     const Spelling target = SpellingOf(to);
     const Status copied = platform::CopyToNewFile(ResolveLetterCase(from), target.path);
-    if (!target.existing) platform::ForgetFolderListings();
+    if (!target.existing) NoteMade(copied, target.path);
     return copied;
   }
 
   Status DeleteFile(const std::string& path) override {
     if (!IsFile(path)) return NotAFile(*this, path);
     std::error_code error;
-    fs::remove(Native(path), error);
-    platform::ForgetFolderListings();
+    const std::string resolved = ResolveLetterCase(path);
+    fs::remove(platform::NativePath(resolved), error);
+    if (error)
+      platform::ForgetFolderListings();
+    else
+      platform::NoteFileGone(resolved);
     return FromErrorCode(error);
   }
 
   Status RenameFile(const std::string& from, const std::string& to) override {
     std::error_code error;
-    fs::rename(Native(from), Native(to), error);
-    platform::ForgetFolderListings();
+    const std::string source = ResolveLetterCase(from);
+    const std::string target = ResolveLetterCase(to);
+    fs::rename(platform::NativePath(source), platform::NativePath(target), error);
+    // A file moved changes two names; a folder moved, every path in it.
+    std::error_code kindError;
+    if (!error &&
+        fs::is_regular_file(fs::symlink_status(platform::NativePath(target), kindError))) {
+      platform::NoteFileGone(source);
+      platform::NoteFileMade(target);
+    } else {
+      platform::ForgetFolderListings();
+    }
     return FromErrorCode(error);
   }
 
@@ -335,6 +371,12 @@ namespace {
 Spelling ResolveMissing(const std::string& path) { return {path, false}; }
 bool FolderSpeltOtherwise(const std::string&) { return false; }
 }  // namespace
+
+// The system finds every spelling here: no listing is kept to change.
+namespace platform {
+void NoteFileMade(const std::string&) { ForgetFolderListings(); }
+void NoteFileGone(const std::string&) { ForgetFolderListings(); }
+}  // namespace platform
 #else
 namespace {
 
@@ -360,6 +402,12 @@ platform::FolderEntries ListFolderNames(const std::string& folder) {
     const auto [spelling, isNew] = entries.byFoldedName.try_emplace(Folded(name), name);
     if (!isNew && name < spelling->second) spelling->second = name;
     entries.names.insert(std::move(name));
+  }
+  struct stat folderStatus;
+  if (stat(folder.empty() ? "." : folder.c_str(), &folderStatus) == 0) {
+    entries.device = static_cast<std::uint64_t>(folderStatus.st_dev);
+    entries.inode = static_cast<std::uint64_t>(folderStatus.st_ino);
+    entries.identified = true;
   }
   return entries;
 }
@@ -458,6 +506,73 @@ std::string ResolveLetterCase(const std::string& path) {
   if (path.empty() || EntryExists(path)) return path;
   return ResolveMissing(path).path;
 }
+
+namespace platform {
+namespace {
+
+// Gives each listing of the folder of path (under any spelling of it) the
+// change that change makes to one listing; drops all where the folder
+// cannot be told.
+void ChangeListingsOf(const std::string& path,
+                      const std::function<void(FolderEntries&, const std::string&)>& change) {
+  OperationMemory* memory = CurrentOperation();
+  if (memory == nullptr) return;
+  // A folder spelt otherwise than written may now be found as written.
+  memory->folderSpellings.clear();
+  if (memory->folders.empty()) return;
+  const std::string folder = FolderPart(path);
+  const std::string name = path.substr(folder.size());
+  const auto own = memory->folders.find(folder);
+  std::uint64_t device = 0, inode = 0;
+  if (own != memory->folders.end() && own->second.identified) {
+    device = own->second.device;
+    inode = own->second.inode;
+  } else {
+    struct stat folderStatus;
+    if (stat(folder.empty() ? "." : folder.c_str(), &folderStatus) != 0) {
+      ForgetFolderListings();
+      return;
+    }
+    device = static_cast<std::uint64_t>(folderStatus.st_dev);
+    inode = static_cast<std::uint64_t>(folderStatus.st_ino);
+  }
+  for (auto it = memory->folders.begin(); it != memory->folders.end();) {
+    if (!it->second.identified) {
+      it = memory->folders.erase(it);
+      continue;
+    }
+    if (it->second.device == device && it->second.inode == inode) change(it->second, name);
+    ++it;
+  }
+}
+
+}  // namespace
+
+void NoteFileMade(const std::string& path) {
+  ChangeListingsOf(path, [](FolderEntries& entries, const std::string& name) {
+    if (!entries.names.insert(name).second) return;
+    const auto [spelling, isNew] = entries.byFoldedName.try_emplace(Folded(name), name);
+    if (!isNew && name < spelling->second) spelling->second = name;
+  });
+}
+
+void NoteFileGone(const std::string& path) {
+  ChangeListingsOf(path, [](FolderEntries& entries, const std::string& name) {
+    if (entries.names.erase(name) == 0) return;
+    const std::string folded = Folded(name);
+    const auto spelling = entries.byFoldedName.find(folded);
+    if (spelling == entries.byFoldedName.end() || spelling->second != name) return;
+    // The smallest spelling left with the same letters, if any.
+    entries.byFoldedName.erase(spelling);
+    for (const std::string& other : entries.names) {
+      if (Folded(other) != folded) continue;
+      const auto [kept, isNew] = entries.byFoldedName.try_emplace(folded, other);
+      if (!isNew && other < kept->second) kept->second = other;
+    }
+  });
+}
+
+}  // namespace platform
 #endif
 
 }  // namespace pitboard

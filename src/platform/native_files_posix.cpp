@@ -264,31 +264,14 @@ bool IsHiddenEntry(const std::filesystem::path& path) {
 
 Status ExamineEntry(const std::string& path, EntryKind& kind) {
   kind = EntryKind::Absent;
-#ifdef O_PATH
-  // The entry itself, link or not, without the right to read it.
-  const int flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
-#else
-  const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-#endif
-  const Descriptor entry(open(path.c_str(), flags));
-  if (entry.get() < 0) {
+  // The entry itself, link or not: one look at it by name, which needs no
+  // right to read it and opens nothing (a pipe or a device never waits).
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return Status::Ok();
-    // O_NOFOLLOW refuses a link at the last component so.
-    if (error == ELOOP) {
-      kind = EntryKind::SymbolicLink;
-      return Status::Ok();
-    }
-    // Without O_PATH an entry that may not be read is looked at by name.
-    struct stat status;
-    if (lstat(path.c_str(), &status) == 0) {
-      kind = KindOf(status.st_mode);
-      return Status::Ok();
-    }
     return FromErrno(error);
   }
-  struct stat status;
-  if (fstat(entry.get(), &status) != 0) return FromErrno(errno);
   kind = KindOf(status.st_mode);
   return Status::Ok();
 }

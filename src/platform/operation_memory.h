@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +14,11 @@ struct FolderEntries {
   std::unordered_set<std::string> names;
   // Each name with A-Z folded to a-z, and the smallest spelling that has it.
   std::unordered_map<std::string, std::string> byFoldedName;
+  // The folder itself, so that a change made through another spelling of
+  // its path is seen too.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool identified = false;
 };
 
 // What the operation on this thread remembers (see OperationScope).
@@ -39,5 +45,11 @@ OperationMemory* CurrentOperation();
 // An entry was made or removed: folder listings and spellings no longer
 // hold.
 void ForgetFolderListings();
+
+// The regular file at path (as spelt on disk) was made, or is gone: the
+// listings of its folder gain or lose its name, and nothing else is
+// forgotten, so that an operation lists each folder once.
+void NoteFileMade(const std::string& path);
+void NoteFileGone(const std::string& path);
 
 }  // namespace pitboard::platform

@@ -123,6 +123,35 @@ TEST_P(CdCopiedGame, FindsItsOwnNewEntriesInAnyLetterCase) {
   EXPECT_FALSE(files_->IsFile(Join(circuits_, "new.dat")));
 }
 
+// An operation keeps its listings through its own changes: a file moved is
+// found under its new name only, a change made through another spelling of
+// its folder's path is seen, and (where a folder can hold two names that
+// differ only in letter case) a name removed leaves its twin in other
+// letters to be found.
+TEST_P(CdCopiedGame, KeepsItsListingsTrueThroughItsOwnChanges) {
+#ifndef _WIN32
+  folder_.Write(Join("GP2", "CIRCUITS", "f1ct01.dat"), "twin");
+#endif
+  ASSERT_TRUE(files_->WriteFile(Join(circuits_, "f1ct02.dat.new"), "track02").ok());
+  ASSERT_TRUE(
+      files_->RenameFile(Join(circuits_, "F1CT02.DAT.NEW"), Join(circuits_, "f1ct02.dat")).ok());
+  EXPECT_TRUE(files_->IsFile(Join(circuits_, "F1CT02.DAT")));
+  EXPECT_FALSE(files_->IsFile(Join(circuits_, "f1ct02.dat.new")));
+
+  const std::string otherSpelling = Join(game_, ".", "circuits");
+  ASSERT_TRUE(files_->WriteFile(Join(otherSpelling, "f1ct03.dat"), "track03").ok());
+  EXPECT_EQ(files_->FileLength(Join(circuits_, "F1CT03.DAT")), 7u);
+  ASSERT_TRUE(files_->DeleteFile(Join(otherSpelling, "F1CT03.DAT")).ok());
+  EXPECT_FALSE(files_->IsFile(Join(circuits_, "f1ct03.dat")));
+
+#ifndef _WIN32
+  EXPECT_EQ(files_->FileLength(Join(circuits_, "F1ct01.dat")), 7u);
+  ASSERT_TRUE(files_->DeleteFile(diskTrack_).ok());
+  EXPECT_EQ(files_->FileLength(Join(circuits_, "F1ct01.dat")), 4u);
+  EXPECT_EQ(EntryNamesIn(diskCircuits_), (std::set<std::string>{"f1ct01.dat", "f1ct02.dat"}));
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(AloneAndInOneOperation, CdCopiedGame, ::testing::Bool());
 
 // An operation takes the folders as it first listed them; the next one
