@@ -30,9 +30,9 @@ constexpr std::array<const char*, kColumnCount> kJsonKeys = {"name",   "country"
 
 using Row = std::array<std::string, kColumnCount>;
 
-// A text as the terminal shows it, escapes included: the table's columns
-// are measured on it, and --json carries it.
-std::string Shown(const Line& text) { return EscapeControlCharacters(text.utf8()); }
+// A text in UTF-8, as the terminal escapes it when it writes the table's
+// line; --json carries it escaped so.
+std::string Plain(const Line& text) { return text.utf8(); }
 
 // A found circuit's texts as the tool shows them; its file as a path below
 // the root.
@@ -41,21 +41,13 @@ Row RowOf(const CircuitSearch& search, const FoundCircuit& circuit) {
   if (!file.empty()) file += platform::kDirSep;
   file += circuit.FileName();
   const std::optional<std::uint32_t> metres = circuit.LengthMetres();
-  return {Shown(CircuitText{circuit.Name()}),
-          Shown(CircuitText{circuit.Country()}),
-          Shown(CircuitText{circuit.Year()}),
-          Shown(CircuitText{circuit.Laps()}),
+  return {Plain(CircuitText{circuit.Name()}),
+          Plain(CircuitText{circuit.Country()}),
+          Plain(CircuitText{circuit.Year()}),
+          Plain(CircuitText{circuit.Laps()}),
           metres ? MetresText(*metres) : std::string(),
-          Shown(CircuitText{circuit.Author()}),
-          Shown(SystemText{file})};
-}
-
-// The characters of a UTF-8 text: the width a terminal gives it, near
-// enough for the letters of circuit texts.
-std::size_t Width(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+          Plain(CircuitText{circuit.Author()}),
+          Plain(SystemText{file})};
 }
 
 Line TableLine(const Row& cells, const std::array<std::size_t, kColumnCount>& widths) {
@@ -63,7 +55,7 @@ Line TableLine(const Row& cells, const std::array<std::size_t, kColumnCount>& wi
   for (std::size_t column = 0; column < kColumnCount; ++column) {
     line += cells[column];
     if (column + 1 < kColumnCount)
-      line += std::string(widths[column] - Width(cells[column]) + 2, ' ');
+      line += std::string(widths[column] - ShownWidth(cells[column]) + 2, ' ');
   }
   return Line().Own(line);
 }
@@ -75,12 +67,12 @@ void WriteTable(const CircuitSearch& search, Terminal& terminal) {
   std::array<std::size_t, kColumnCount> widths{};
   for (std::size_t column = 0; column < kColumnCount; ++column) {
     headings[column] = kHeadings[column];
-    widths[column] = Width(headings[column]);
+    widths[column] = ShownWidth(headings[column]);
   }
   for (const FoundCircuit& circuit : search.circuits) {
     const Row row = RowOf(search, circuit);
     for (std::size_t column = 0; column < kColumnCount; ++column)
-      widths[column] = std::max(widths[column], Width(row[column]));
+      widths[column] = std::max(widths[column], ShownWidth(row[column]));
   }
   terminal.Print(TableLine(headings, widths));
   for (const FoundCircuit& circuit : search.circuits)
@@ -100,11 +92,12 @@ void WriteJson(const CircuitSearch& search, Terminal& terminal) {
       if (column == kLengthColumn) {
         object += metres ? std::to_string(*metres) : std::string("null");
       } else {
-        object += JsonString(row[column]);
+        object += JsonString(EscapeControlCharacters(row[column]));
       }
       object += ", ";
     }
-    object += "\"path\": " + JsonString(Shown(SystemText{search.PathOf(circuit)})) + "}";
+    object += "\"path\": " +
+              JsonString(EscapeControlCharacters(Plain(SystemText{search.PathOf(circuit)}))) + "}";
     out += object;
   }
   out += first ? "]" : "\n]";

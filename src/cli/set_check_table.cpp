@@ -8,16 +8,8 @@
 namespace pitboard::cli {
 namespace {
 
-// Characters, not bytes, so that the columns of UTF-8 names line up.
-std::size_t Width(const std::string& text) {
-  const std::string utf8 = EscapeControlCharacters(text);
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 std::string Padded(std::string text, std::size_t width) {
-  const std::size_t has = Width(text);
+  const std::size_t has = ShownWidth(text);
   if (has < width) text.append(width - has, ' ');
   return text;
 }
@@ -39,8 +31,8 @@ std::vector<Line> SetCheckTable(const SetCheck& check, const std::vector<std::st
   std::size_t slotWidth = 0;
   std::size_t fileWidth = 0;
   for (const Row& row : rows) {
-    slotWidth = std::max(slotWidth, Width(row.slot));
-    fileWidth = std::max(fileWidth, Width(row.file));
+    slotWidth = std::max(slotWidth, ShownWidth(row.slot));
+    fileWidth = std::max(fileWidth, ShownWidth(row.file));
   }
   std::vector<Line> table;
   for (const Row& row : rows)

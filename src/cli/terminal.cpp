@@ -26,6 +26,13 @@ std::string ShownLine(std::string_view utf8) {
 
 }  // namespace
 
+std::size_t ShownWidth(std::string_view utf8) {
+  const std::string shown = EscapeControlCharacters(utf8);
+  return static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 Line& Line::operator<<(SystemText text) { return Own(platform::SystemTextToUtf8(text.text)); }
 
 Line& Line::operator<<(CircuitText text) {

@@ -71,6 +71,10 @@ class Line {
   std::string utf8_;
 };
 
+// The columns a line's text takes on the terminal: its characters once
+// escaped as every line is, so that tables line up whatever names hold.
+std::size_t ShownWidth(std::string_view utf8);
+
 class Terminal {
  public:
   Terminal(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}

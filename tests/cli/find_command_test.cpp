@@ -98,6 +98,20 @@ TEST_F(FindCommandTest, WritesJsonWithEveryTextEscaped) {
   EXPECT_EQ(none.out, "[]\n");
 }
 
+// A control character in a name reaches the table escaped, once, and the
+// columns are measured on the text as shown.
+TEST_F(FindCommandTest, ShowsEachTextOfTheTableEscapedOnce) {
+  const std::string folder = temp_.Join("pack");
+  static_cast<void>(temp_.Write(
+      "pack/esc.dat",
+      HeaderCircuitFile(TrackInfo{"Esc\x1B[2J", "Here", "", "A", "1999", "", "", "9"})));
+  const CliRun run = RunTool({"find", "--in", folder, "--dic", dic_});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Esc\\x1b[2J  "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("\\x5c"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+}
+
 // The length that a header gives, in the table as the window shows it and
 // as a number of metres in --json; one without shows none.
 TEST_F(FindCommandTest, ShowsTheLapLengthWhereTheHeaderGivesIt) {
