@@ -7,6 +7,7 @@
 #include "game/patch_layout.h"
 #include "game/rollback_journal.h"
 #include "platform/file_lock.h"
+#include "platform/operation_scope.h"
 
 namespace pitboard {
 namespace {
@@ -110,6 +111,8 @@ void NoteDamagedJournalAgain(const std::string& GameDir, FileSystem& files) {
 }
 
 RecoveryResult RecoverGameFolder(const std::string& GameDir, FileSystem& files) {
+  // One operation: the folders probed for the working names are listed once.
+  const OperationScope operation;
   // A lock file without a journal is left by an installation that was
   // killed before its journal was written or after it was removed: taking
   // the lock and letting it go removes it.
