@@ -6,6 +6,7 @@
 
 #include "game/crc32.h"
 #include "game/installation_limits.h"
+#include "game/rollback_journal.h"
 
 namespace pitboard {
 namespace {
@@ -73,8 +74,7 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
   };
   status = EachPart(files, pieces, put);
   if (status.ok() && checksum) {
-    const std::uint32_t value = crc.Value();
-    for (int i = 0; i < 4; ++i) pending.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    PutNumber(pending, crc.Value(), 4);
   }
   if (status.ok() && (!pending.empty() || !made)) status = flush();
   if (!status.ok()) return status;
@@ -99,8 +99,7 @@ Status WriteStreamedFile(FileSystem& files, const std::string& path,
   status = EachPart(files, pieces, compare);
   if (status.ok() && checksum) {
     std::string trailer;
-    const std::uint32_t value = again.Value();
-    for (int i = 0; i < 4; ++i) trailer.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    PutNumber(trailer, again.Value(), 4);
     status = compare(trailer);
   }
   if (!status.ok()) return status;

@@ -36,13 +36,6 @@ void ReadInformation(std::string_view file, std::uint64_t fileLength, TrackInfo&
   }
 }
 
-CircuitFacts InformationOf(std::string_view file, std::uint64_t fileLength, TrackInfo& info,
-                           const Language& language) {
-  CircuitFacts facts;
-  ReadInformation(file, fileLength, info, language, facts);
-  return facts;
-}
-
 void FactsOfRead(const Status& read, const FileStart& start, TrackInfo& info,
                  const Language& language, TrackDataDepth depth, const TrackChecksum* computed,
                  CircuitFacts& facts) {
@@ -65,13 +58,6 @@ void FactsOfRead(const Status& read, const FileStart& start, TrackInfo& info,
 }
 
 }  // namespace
-
-CircuitFacts CircuitFactsOf(std::string_view file, TrackInfo& info, const Language& language,
-                            TrackDataDepth depth) {
-  CircuitFacts facts = InformationOf(file, file.size(), info, language);
-  facts.data = ReadTrackData(file, depth);
-  return facts;
-}
 
 CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, TrackInfo& info,
                                 const Language& language, TrackDataDepth depth,

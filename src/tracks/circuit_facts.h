@@ -46,8 +46,4 @@ CircuitFacts CircuitFactsOfRead(const Status& read, const FileStart& start, Trac
                                 const Language& language, TrackDataDepth depth,
                                 const TrackChecksum* computed = nullptr);
 
-// The same over bytes already read (a whole file).
-CircuitFacts CircuitFactsOf(std::string_view file, TrackInfo& info, const Language& language,
-                            TrackDataDepth depth = TrackDataDepth::Lines);
-
 }  // namespace pitboard
