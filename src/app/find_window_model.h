@@ -84,6 +84,8 @@ class FindWindowModel {
   // "120 circuits", "12 of 120 circuits" when a text leaves some out, and
   // what stopped the walk.
   std::string Status() const;
+  // All circuits found so far, whatever the text.
+  std::size_t FoundCount() const { return circuits_.size(); }
 
  private:
   // The positions in circuits_ in the order of the sort (the walk's order
